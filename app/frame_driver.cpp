@@ -1,0 +1,109 @@
+// Start-up, the frame and shut-down: the order in which the devices come and go, and the one
+// place that measures the time between two frames.
+#include "app/frame_driver.h"
+
+#include <cstdlib>
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/food.h"
+#include "actors/poo.h"
+#include "actors/restaurant_map.h"
+#include "app/game_state.h"
+#include "app/mode_handlers.h"
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "input/keyboard.h"
+#include "platform/platform.h"
+#include "screens/high_score_file.h"
+#include "video/bitmap.h"
+#include "video/display.h"
+#include "video/font.h"
+
+namespace {
+
+bool g_firstFrame = true;
+uint32_t g_lastFrameTime = 0;
+
+template <typename T>
+void Destroy(T*& object) {
+    delete object;
+    object = nullptr;
+}
+
+}  // namespace
+
+bool InitializeGame() {
+    std::srand(PlatformCalendarTime());
+    CreateDisplay(kScreenWidth, kScreenHeight, 16);
+    InitInput();
+    CreateKeyboard();
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    g_backBufferClipper = AttachClipper(g_backBuffer, 1, &screen);
+    InitSound();
+    SetFontGlyphWidth(10, 0);
+    SetFontGlyphHeight(16, 0);
+    LoadFont(0, kBitmapFont);
+    SelectFont(0);
+    g_gameMode = ModeLoading;
+    g_firstFrame = true;
+    return true;
+}
+
+bool RunFrame() {
+    uint32_t now = PlatformMilliseconds();
+    if (g_firstFrame) {
+        g_lastFrameTime = now;
+        g_firstFrame = false;
+    }
+    // Unsigned arithmetic: the wrap of the millisecond clock still gives the right small step.
+    g_frameDelta = now - g_lastFrameTime;
+    g_lastFrameTime = now;
+    ReadKeyboard();
+    switch (g_gameMode) {
+        case ModeLoading:
+            RunLoading();
+            break;
+        case ModeMenu:
+            RunMenu();
+            break;
+        case ModeHelp:
+            RunHelp();
+            break;
+        case ModeGameStart:
+            RunGameStart();
+            break;
+        case ModePlay:
+            RunPlay();
+            break;
+        case ModeHighScores:
+            RunHighScores();
+            break;
+        default:
+            break;
+    }
+    FlipScreen();
+    return true;
+}
+
+bool ShutdownGame() {
+    // However the program ends, the table of this run is kept.
+    if (g_highScoresLoaded) {
+        SaveHighScores();
+    }
+    Destroy(g_poo);
+    Destroy(g_chef);
+    for (Cop*& cop : g_cops) {
+        Destroy(cop);
+    }
+    Destroy(g_map);
+    for (Food*& food : g_foods) {
+        Destroy(food);
+    }
+    Destroy(g_music);
+    DeleteAllSounds();
+    ReleaseDisplay();
+    ShutdownInput();
+    ShutdownSound();
+    return true;
+}

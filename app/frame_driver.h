@@ -1,0 +1,6 @@
+// Start-up, one frame, shut-down.
+#pragma once
+
+bool InitializeGame();
+bool RunFrame();
+bool ShutdownGame();

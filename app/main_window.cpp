@@ -1,0 +1,104 @@
+// The window's side of the program: one message at most between two frames, and the loop that
+// ends only when the window has been told to go.
+#include "app/main_window.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "app/frame_driver.h"
+#include "platform/platform.h"
+#include "video/bmp_decoder.h"
+#include "video/embedded_resources.h"
+
+namespace {
+
+std::deque<WindowMessage> g_messages;
+bool g_loopEnded = false;
+
+void SetWindowIcon() {
+    const EmbeddedResource* icon = FindEmbeddedResource("icon");
+    if (icon == nullptr) {
+        return;
+    }
+    std::unique_ptr<Surface> pixels = DecodeBmp(icon->bytes, icon->size);
+    if (pixels != nullptr) {
+        PlatformSetIcon(pixels->width, pixels->height, pixels->pixels.data());
+    }
+}
+
+// What the window does with a message it is given.
+void MainWindowProc(WindowMessage message) {
+    switch (message) {
+        case MsgDestroy:
+            PostWindowMessage(MsgQuit);
+            break;
+        case MsgClose:
+            // A closed window is destroyed, and a destroyed window ends the program.
+            PostWindowMessage(MsgDestroy);
+            break;
+        default:
+            break;
+    }
+}
+
+WindowMessage TakeMessage() {
+    if (!g_messages.empty()) {
+        WindowMessage message = g_messages.front();
+        g_messages.pop_front();
+        return message;
+    }
+    switch (PlatformPollEvent()) {
+        case PlatformEventClose:
+            return MsgClose;
+        case PlatformEventOther:
+            return MsgOther;
+        default:
+            return MsgNone;
+    }
+}
+
+}  // namespace
+
+void PostWindowMessage(WindowMessage message) { g_messages.push_back(message); }
+
+bool StartProgram() {
+    PlatformHideCursor();
+    g_messages.clear();
+    g_loopEnded = false;
+    if (!PlatformOpenWindow("Base")) {
+        std::fprintf(stderr, "poo: no display to open the game's window on\n");
+        return false;
+    }
+    SetWindowIcon();
+    InitializeGame();
+    return true;
+}
+
+bool RunMessageLoopPass() {
+    if (g_loopEnded) {
+        return false;
+    }
+    WindowMessage message = TakeMessage();
+    if (message == MsgQuit) {
+        g_loopEnded = true;
+        return false;
+    }
+    MainWindowProc(message);
+    RunFrame();
+    return true;
+}
+
+int FinishProgram() {
+    ShutdownGame();
+    PlatformCloseWindow();
+    return 0;
+}
+
+int RunProgram() {
+    if (!StartProgram()) {
+        return 1;
+    }
+    while (RunMessageLoopPass()) {
+    }
+    return FinishProgram();
+}

@@ -1,0 +1,21 @@
+// The window's message queue and the program's main loop.
+#pragma once
+
+enum WindowMessage {
+    MsgNone = 0,
+    MsgDestroy,  // the window is to end the program (posted by the menu's Quit and Escape)
+    MsgQuit,     // leaves the main loop
+    MsgClose,    // the player closed the window
+    MsgOther,
+};
+
+void PostWindowMessage(WindowMessage message);
+
+// The program as a whole: hides the cursor, opens the window, starts the game, loops, shuts down.
+// Returns the exit code.
+int RunProgram();
+
+// The pieces of RunProgram, for the simulator that steps the same loop frame by frame.
+bool StartProgram();        // false: no window could be opened
+bool RunMessageLoopPass();  // one message at most, then one frame; false once the loop has ended
+int FinishProgram();        // shuts the game down and gives the exit code

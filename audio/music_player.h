@@ -1,0 +1,49 @@
+// The one background tune at a time. It never loops by itself: screens that want endless music
+// poll IsFinished every frame and restart it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum MusicState : int32_t {
+    MusicEmpty = 0,
+    MusicStopped = 1,
+    MusicPaused = 2,
+    MusicPlaying = 3,
+};
+
+// Failure codes of the operations the state does not allow.
+constexpr int32_t kMusicCannotPlay = static_cast<int32_t>(0x80000000u);
+constexpr int32_t kMusicCannotPause = static_cast<int32_t>(0x80000001u);
+constexpr int32_t kMusicNotLoaded = static_cast<int32_t>(0x80000002u);
+constexpr int32_t kMusicCannotStop = static_cast<int32_t>(0x80000003u);
+constexpr int32_t kMusicNoVolume = static_cast<int32_t>(0x80000004u);
+
+class MusicPlayer {
+public:
+    MusicPlayer() = default;
+    ~MusicPlayer();
+    MusicPlayer(const MusicPlayer&) = delete;
+    MusicPlayer& operator=(const MusicPlayer&) = delete;
+
+    void Unload();
+    int32_t Init();
+    int32_t Load(const char* fileName);
+    int32_t Play();
+    int32_t Pause();
+    int32_t Stop();
+    int32_t Restart();
+    int32_t SetVolume(int32_t level);
+    bool IsFinished();
+    bool IsPlaying() const { return state == MusicPlaying; }
+    bool IsLoaded() const { return state != MusicEmpty; }
+    bool CanPlay() const { return state == MusicStopped || state == MusicPaused; }
+    bool CanStop() const { return state == MusicPlaying || state == MusicPaused; }
+    bool CanPause() const { return state == MusicPlaying || state == MusicStopped; }
+
+    bool graph = false;  // a tune is open on the platform
+    std::string fileName;
+    int32_t state = MusicEmpty;
+};
+
+extern MusicPlayer* g_music;

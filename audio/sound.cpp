@@ -1,0 +1,162 @@
+// The 28 sound slots. Slots are taken lowest first and a missing file leaves its slot free, so
+// every later sound moves down one slot: the game relies on all files being there.
+#include "audio/sound.h"
+
+#include <string>
+
+#include "audio/wav_reader.h"
+#include "platform/platform.h"
+
+SoundSlot g_soundSlots[kMaxSounds];
+
+const char* const kSoundFiles[kSoundCount] = {
+    "beep.wav",      "hello.wav",     "imjesus.wav",    "pants.wav",     "theman.wav",
+    "poupon.wav",    "princess.wav",  "highscore.wav",  "huh.wav",       "swallow.wav",
+    "burp.wav",      "hungry.wav",    "yumyum.wav",     "ow.wav",        "cry.wav",
+    "cookalert.wav", "cookfaint.wav", "heydonuts.wav",  "copalert.wav",  "freezepunk.wav",
+    "coming.wav",    "getover.wav",   "copfaint.wav",   "reeeady.wav",   "begin.wav",
+    "gameover.wav",  "vorpeat.wav",   "zelda.wav",
+};
+
+namespace {
+
+bool g_firstInit = true;
+bool g_deviceOpen = false;
+
+bool HasSound(int slot) { return slot >= 0 && slot < kMaxSounds && g_soundSlots[slot].buffer; }
+
+}  // namespace
+
+int InitSound() {
+    if (g_firstInit) {
+        for (SoundSlot& slot : g_soundSlots) {
+            slot = SoundSlot{};
+        }
+        g_firstInit = false;
+        g_deviceOpen = PlatformAudioOpen();
+        if (!g_deviceOpen) {
+            return 0;
+        }
+    }
+    for (int i = 0; i < kMaxSounds; ++i) {
+        if (g_soundSlots[i].buffer) {
+            PlatformVoiceStop(i);
+            PlatformVoiceDestroy(i);
+        }
+        g_soundSlots[i] = SoundSlot{};
+        g_soundSlots[i].id = i;
+    }
+    return 1;
+}
+
+int LoadSound(const char* fileName, uint32_t) {
+    int slot = 0;
+    while (slot < kMaxSounds && g_soundSlots[slot].state != 0) {
+        ++slot;
+    }
+    if (slot == kMaxSounds) {
+        return -1;
+    }
+    WaveSound sound;
+    if (ReadWaveFile(fileName, sound) != WaveOk) {
+        return -1;
+    }
+    SoundSlot& record = g_soundSlots[slot];
+    record.rate = static_cast<int32_t>(sound.sampleRate);
+    record.size = static_cast<int32_t>(sound.samples.size());
+    record.state = 1;
+    // Whatever the file says, the voice plays its bytes as 8-bit mono at 11025 Hz.
+    if (!g_deviceOpen ||
+        !PlatformVoiceCreate(slot, sound.samples.data(), static_cast<uint32_t>(sound.samples.size()))) {
+        return -1;
+    }
+    record.buffer = true;
+    return slot;
+}
+
+void LoadGameSound(const char* fileName) {
+    constexpr uint32_t kFrequencyPanVolume = 224;
+    LoadSound(fileName, kFrequencyPanVolume);
+}
+
+void LoadAllSounds() {
+    std::string folder = PlatformProgramFolder() + "sound/";
+    for (const char* name : kSoundFiles) {
+        LoadGameSound((folder + name).c_str());
+    }
+}
+
+int PlaySoundEffect(int slot, uint32_t, int, int, int) {
+    if (!HasSound(slot)) {
+        return 1;
+    }
+    return PlatformVoicePlay(slot) ? 1 : 0;
+}
+
+int StopSound(int slot) {
+    if (HasSound(slot)) {
+        PlatformVoiceStop(slot);
+    }
+    return 1;
+}
+
+int StopAllSounds() {
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        StopSound(slot);
+    }
+    return 1;
+}
+
+int DeleteSound(int slot) {
+    StopSound(slot);
+    if (HasSound(slot)) {
+        PlatformVoiceDestroy(slot);
+        g_soundSlots[slot].buffer = false;
+    }
+    return 1;
+}
+
+int DeleteAllSounds() {
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        DeleteSound(slot);
+    }
+    return 1;
+}
+
+int SetSoundVolume(int slot, int percent) {
+    if (!HasSound(slot)) {
+        return 0;
+    }
+    return PlatformVoiceSetVolume(slot, (100 - percent) * -30) ? 1 : 0;
+}
+
+int SetSoundFrequency(int slot, int frequency) {
+    if (!HasSound(slot)) {
+        return 0;
+    }
+    return PlatformVoiceSetFrequency(slot, frequency) ? 1 : 0;
+}
+
+int GetSoundStatus(int slot) {
+    if (!HasSound(slot)) {
+        return -1;
+    }
+    return PlatformVoiceIsPlaying(slot);
+}
+
+int ShutdownSound() {
+    StopAllSounds();
+    for (int slot = 0; slot < kMaxSounds; ++slot) {
+        if (HasSound(slot)) {
+            PlatformVoiceDestroy(slot);
+            g_soundSlots[slot].buffer = false;
+        }
+    }
+    if (g_deviceOpen) {
+        PlatformAudioClose();
+        g_deviceOpen = false;
+    }
+    // The device is gone; a later start-up opens it afresh.
+    g_firstInit = true;
+    return 1;
+}

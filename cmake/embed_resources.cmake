@@ -1,0 +1,20 @@
+# Writes a C++ source that holds every picture of resources/ as bytes, so the program carries its
+# art inside itself. Called with RESOURCE_DIR and OUTPUT.
+file(GLOB bitmaps "${RESOURCE_DIR}/*.bmp")
+list(SORT bitmaps)
+set(body "")
+set(table "")
+foreach(path IN LISTS bitmaps)
+    get_filename_component(name "${path}" NAME_WE)
+    file(READ "${path}" hex HEX)
+    string(LENGTH "${hex}" hexLength)
+    math(EXPR size "${hexLength} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+    string(APPEND body "static const unsigned char kResource_${name}[] = {\n${bytes}};\n")
+    string(APPEND table "    {\"${name}\", kResource_${name}, ${size}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp"
+"// Made by the build from resources/; not to be edited.\n#include \"video/embedded_resources.h\"\n\n${body}\nconst EmbeddedResource kEmbeddedResources[] = {\n${table}    {nullptr, nullptr, 0},\n};\n")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,38 @@
+// Controls of the headless backend, for the simulator and the tests: the virtual clock, the keys
+// held, the seed, which devices exist, and the pictures and sounds the game produced.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Back to a fresh machine: time 0, no keys, seed 1, every device present, nothing played.
+void HeadlessReset();
+
+void HeadlessSetTime(uint32_t milliseconds);
+uint32_t HeadlessTime();
+void HeadlessSetKey(uint8_t scanCode, bool down);
+void HeadlessReleaseAllKeys();
+void HeadlessSetSeed(uint32_t seed);
+
+void HeadlessSetDisplayAvailable(bool available);
+void HeadlessSetKeyboardAvailable(bool available);
+void HeadlessSetAudioAvailable(bool available);
+void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
+
+// The player closes the window: the next poll reports it.
+void HeadlessPostClose();
+
+// The last picture shown, 320x240 pixels of 5-6-5, and how many have been shown.
+const uint16_t* HeadlessFrame();
+uint32_t HeadlessPresentCount();
+
+// Voices started (by slot) since the last call, in order.
+std::vector<int> HeadlessTakeVoicesStarted();
+
+// The attenuation last given to a voice or to the tune, in hundredths of a decibel.
+int32_t HeadlessVoiceVolume(int slot);
+int32_t HeadlessMusicVolume();
+
+// Length of the open tune in milliseconds, 0 without one.
+uint32_t HeadlessMusicLength();

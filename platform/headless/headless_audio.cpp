@@ -1,0 +1,209 @@
+// Silent voices and tunes that still last their real length on the virtual clock, so the game
+// asks "still playing?" and "reached the end?" and gets the answers a sound card would give.
+#include <array>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kVoiceCount = 256;
+constexpr int kVoiceRate = 11025;
+
+struct Voice {
+    bool exists = false;
+    uint32_t bytes = 0;
+    int frequency = kVoiceRate;
+    int32_t volume = 0;
+    bool started = false;
+    uint32_t startTime = 0;
+};
+
+struct Tune {
+    bool open = false;
+    uint32_t length = 0;
+    bool running = false;
+    uint32_t position = 0;   // where it stood when it was last held
+    uint32_t startTime = 0;  // virtual time at which position 0 passed, while running
+    int32_t volume = 0;
+};
+
+struct HeadlessAudio {
+    bool available = true;
+    bool opened = false;
+    std::array<Voice, kVoiceCount> voices{};
+    std::vector<int> voicesStarted;
+    Tune tune;
+};
+
+HeadlessAudio g_audio;
+
+Voice* FindVoice(int slot) {
+    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount || !g_audio.voices[slot].exists) {
+        return nullptr;
+    }
+    return &g_audio.voices[slot];
+}
+
+uint32_t TunePosition() {
+    const Tune& tune = g_audio.tune;
+    if (!tune.running) {
+        return tune.position;
+    }
+    uint32_t position = HeadlessTime() - tune.startTime;
+    return position < tune.length ? position : tune.length;
+}
+
+}  // namespace
+
+void HeadlessResetAudio() { g_audio = HeadlessAudio{}; }
+void HeadlessSetAudioAvailable(bool available) { g_audio.available = available; }
+
+std::vector<int> HeadlessTakeVoicesStarted() {
+    std::vector<int> started;
+    started.swap(g_audio.voicesStarted);
+    return started;
+}
+
+uint32_t HeadlessMusicLength() { return g_audio.tune.open ? g_audio.tune.length : 0; }
+
+bool PlatformAudioOpen() {
+    g_audio.opened = g_audio.available;
+    return g_audio.opened;
+}
+
+void PlatformAudioClose() {
+    g_audio.opened = false;
+    g_audio.voices = {};
+    g_audio.tune = Tune{};
+}
+
+bool PlatformVoiceCreate(int slot, const uint8_t*, uint32_t bytes) {
+    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount) {
+        return false;
+    }
+    g_audio.voices[slot] = Voice{true, bytes, kVoiceRate, 0, false, 0};
+    return true;
+}
+
+void PlatformVoiceDestroy(int slot) {
+    if (FindVoice(slot) != nullptr) {
+        g_audio.voices[slot] = Voice{};
+    }
+}
+
+bool PlatformVoicePlay(int slot) {
+    Voice* voice = FindVoice(slot);
+    if (voice == nullptr) {
+        return false;
+    }
+    voice->started = true;
+    voice->startTime = HeadlessTime();
+    g_audio.voicesStarted.push_back(slot);
+    return true;
+}
+
+void PlatformVoiceStop(int slot) {
+    if (Voice* voice = FindVoice(slot)) {
+        voice->started = false;
+    }
+}
+
+bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
+    Voice* voice = FindVoice(slot);
+    if (voice == nullptr) {
+        return false;
+    }
+    voice->volume = hundredthsOfDecibel;
+    return true;
+}
+
+int32_t HeadlessVoiceVolume(int slot) {
+    const Voice* voice = FindVoice(slot);
+    return voice != nullptr ? voice->volume : 0;
+}
+
+int32_t HeadlessMusicVolume() { return g_audio.tune.volume; }
+
+bool PlatformVoiceSetFrequency(int slot, int hertz) {
+    Voice* voice = FindVoice(slot);
+    if (voice == nullptr || hertz <= 0) {
+        return false;
+    }
+    voice->frequency = hertz;
+    return true;
+}
+
+int PlatformVoiceIsPlaying(int slot) {
+    const Voice* voice = FindVoice(slot);
+    if (voice == nullptr) {
+        return -1;
+    }
+    uint64_t elapsed = HeadlessTime() - voice->startTime;
+    // Playing while fewer samples have gone by than the voice holds.
+    return voice->started && elapsed * static_cast<uint64_t>(voice->frequency) <
+                                 static_cast<uint64_t>(voice->bytes) * 1000u
+               ? 1
+               : 0;
+}
+
+bool PlatformMusicOpen(const std::string& path) {
+    PlatformMusicClose();
+    if (!g_audio.opened) {
+        return false;
+    }
+    uint32_t length = Mp3Length(path);
+    if (length == 0) {
+        return false;
+    }
+    g_audio.tune = Tune{true, length, false, 0, 0, 0};
+    return true;
+}
+
+void PlatformMusicClose() { g_audio.tune = Tune{}; }
+
+bool PlatformMusicPlay() {
+    Tune& tune = g_audio.tune;
+    if (!tune.open) {
+        return false;
+    }
+    if (!tune.running) {
+        tune.running = true;
+        tune.startTime = HeadlessTime() - tune.position;
+    }
+    return true;
+}
+
+bool PlatformMusicPause() {
+    Tune& tune = g_audio.tune;
+    if (!tune.open) {
+        return false;
+    }
+    tune.position = TunePosition();
+    tune.running = false;
+    return true;
+}
+
+bool PlatformMusicRewind() {
+    Tune& tune = g_audio.tune;
+    if (!tune.open) {
+        return false;
+    }
+    tune.position = 0;
+    tune.startTime = HeadlessTime();
+    return true;
+}
+
+bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel) {
+    if (!g_audio.tune.open) {
+        return false;
+    }
+    g_audio.tune.volume = hundredthsOfDecibel;
+    return true;
+}
+
+bool PlatformMusicReachedEnd() {
+    return g_audio.tune.open && g_audio.tune.running && TunePosition() >= g_audio.tune.length;
+}

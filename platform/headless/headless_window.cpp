@@ -1,0 +1,99 @@
+// The window that is not there: a virtual clock set from outside and pictures kept in memory.
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <cstring>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct HeadlessMachine {
+    uint32_t time = 0;
+    uint32_t seed = 1;
+    bool displayAvailable = true;
+    bool keyboardAvailable = true;
+    bool windowOpen = false;
+    bool closePending = false;
+    std::array<uint8_t, 256> keys{};
+    std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
+    uint32_t presentCount = 0;
+    std::string programFolder;
+};
+
+HeadlessMachine g_machine;
+
+std::string FolderOfRunningProgram() {
+    char path[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) {
+        return "./";
+    }
+    std::string text(path, static_cast<size_t>(length));
+    return text.substr(0, text.rfind('/') + 1);
+}
+
+}  // namespace
+
+
+void HeadlessReset() {
+    std::string folder = g_machine.programFolder;
+    g_machine = HeadlessMachine{};
+    g_machine.programFolder = folder;
+    HeadlessResetAudio();
+}
+
+void HeadlessSetTime(uint32_t milliseconds) { g_machine.time = milliseconds; }
+uint32_t HeadlessTime() { return g_machine.time; }
+void HeadlessSetKey(uint8_t scanCode, bool down) { g_machine.keys[scanCode] = down ? 0x80 : 0; }
+void HeadlessReleaseAllKeys() { g_machine.keys.fill(0); }
+void HeadlessSetSeed(uint32_t seed) { g_machine.seed = seed; }
+void HeadlessSetDisplayAvailable(bool available) { g_machine.displayAvailable = available; }
+void HeadlessSetKeyboardAvailable(bool available) { g_machine.keyboardAvailable = available; }
+void HeadlessSetProgramFolder(const std::string& folder) { g_machine.programFolder = folder; }
+void HeadlessPostClose() { g_machine.closePending = true; }
+const uint16_t* HeadlessFrame() { return g_machine.frame.data(); }
+uint32_t HeadlessPresentCount() { return g_machine.presentCount; }
+
+bool PlatformOpenWindow(const char*) {
+    g_machine.windowOpen = g_machine.displayAvailable;
+    return g_machine.windowOpen;
+}
+
+void PlatformCloseWindow() { g_machine.windowOpen = false; }
+void PlatformHideCursor() {}
+void PlatformSetIcon(int, int, const uint16_t*) {}
+
+PlatformEvent PlatformPollEvent() {
+    if (g_machine.closePending) {
+        g_machine.closePending = false;
+        return PlatformEventClose;
+    }
+    return PlatformEventNone;
+}
+
+uint32_t PlatformMilliseconds() { return g_machine.time; }
+uint32_t PlatformCalendarTime() { return g_machine.seed; }
+
+void PlatformPresent(const uint16_t* pixels) {
+    std::memcpy(g_machine.frame.data(), pixels, sizeof(g_machine.frame));
+    ++g_machine.presentCount;
+}
+
+bool PlatformReadKeys(uint8_t keys[256]) {
+    if (!g_machine.keyboardAvailable) {
+        return false;
+    }
+    std::memcpy(keys, g_machine.keys.data(), g_machine.keys.size());
+    return true;
+}
+
+std::string PlatformProgramFolder() {
+    if (g_machine.programFolder.empty()) {
+        g_machine.programFolder = FolderOfRunningProgram();
+    }
+    return g_machine.programFolder;
+}

@@ -1,0 +1,69 @@
+// Reads how long an MP3 tune plays by walking its frame headers; no decoding is needed for that.
+#include <cstdio>
+#include <vector>
+
+#include "platform/headless/headless_internal.h"
+
+namespace {
+
+// Bit rates in kbit/s by index, for MPEG-1 layer III and for MPEG-2/2.5 layer III.
+constexpr int kBitRatesV1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+constexpr int kBitRatesV2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+constexpr int kSampleRatesV1[4] = {44100, 48000, 32000, 0};
+
+std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return bytes;
+    }
+    unsigned char block[65536];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) {
+        bytes.insert(bytes.end(), block, block + got);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+size_t SkipId3Tag(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 10 || bytes[0] != 'I' || bytes[1] != 'D' || bytes[2] != '3') {
+        return 0;
+    }
+    size_t size = (static_cast<size_t>(bytes[6] & 0x7f) << 21) | ((bytes[7] & 0x7f) << 14) |
+                  ((bytes[8] & 0x7f) << 7) | (bytes[9] & 0x7f);
+    return 10 + size;
+}
+
+}  // namespace
+
+uint32_t Mp3Length(const std::string& path) {
+    std::vector<unsigned char> bytes = ReadWholeFile(path);
+    uint64_t samples = 0;
+    int sampleRate = 0;
+    size_t at = SkipId3Tag(bytes);
+    while (at + 4 <= bytes.size()) {
+        const unsigned char* h = &bytes[at];
+        int version = (h[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+        int layer = (h[1] >> 1) & 3;    // 1 layer III
+        int bitRateIndex = h[2] >> 4;
+        int rateIndex = (h[2] >> 2) & 3;
+        if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0 || version == 1 || layer != 1 ||
+            rateIndex == 3 || bitRateIndex == 0 || bitRateIndex == 15) {
+            ++at;  // not a frame header: look further, as decoders do
+            continue;
+        }
+        bool mpeg1 = version == 3;
+        int rate = kSampleRatesV1[rateIndex] >> (mpeg1 ? 0 : (version == 2 ? 1 : 2));
+        int bitRate = (mpeg1 ? kBitRatesV1 : kBitRatesV2)[bitRateIndex] * 1000;
+        int padding = (h[2] >> 1) & 1;
+        size_t frameBytes = static_cast<size_t>((mpeg1 ? 144 : 72) * bitRate / rate + padding);
+        samples += mpeg1 ? 1152 : 576;
+        sampleRate = rate;
+        at += frameBytes;
+    }
+    if (sampleRate == 0) {
+        return 0;
+    }
+    return static_cast<uint32_t>(samples * 1000 / static_cast<uint64_t>(sampleRate));
+}

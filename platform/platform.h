@@ -1,0 +1,60 @@
+// The one small interface between the game and the machine it runs on. The game sees only these
+// functions; the SDL backend serves a real window and sound card, the headless backend a virtual
+// clock, frames kept in memory and silent voices that still take their real time to play.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+
+// Window and events.
+bool PlatformOpenWindow(const char* title);  // false: no display to open it on
+// Why the window could not be opened, in a few words for the player; empty when nothing failed.
+const char* PlatformLastError();
+void PlatformCloseWindow();
+void PlatformHideCursor();
+// The window's icon: 5-6-5 pixels, 0 transparent.
+void PlatformSetIcon(int width, int height, const uint16_t* pixels);
+
+enum PlatformEvent {
+    PlatformEventNone = 0,    // the queue was empty
+    PlatformEventClose = 1,   // the player closed the window (close button, Alt+F4)
+    PlatformEventOther = 2,   // anything else; the game ignores it
+};
+PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
+
+// Clock: milliseconds since some start, 32-bit, wrapping after about 49.7 days.
+uint32_t PlatformMilliseconds();
+// The calendar time start-up seeds the random generator with.
+uint32_t PlatformCalendarTime();
+
+// Shows a 320x240 picture of 5-6-5 pixels and waits for the next tick of the steady 60 Hz clock.
+void PlatformPresent(const uint16_t* pixels);
+
+// Keyboard: fills 256 bytes by PC set-1 scan code, 0x80 for a key held down. False: no keyboard.
+bool PlatformReadKeys(uint8_t keys[256]);
+
+// Sound voices, one per sound slot (0..255): 8-bit unsigned mono samples at 11025 Hz.
+bool PlatformAudioOpen();
+void PlatformAudioClose();
+bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes);
+void PlatformVoiceDestroy(int slot);
+bool PlatformVoicePlay(int slot);  // from the beginning, once
+void PlatformVoiceStop(int slot);
+bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel);  // 0 full .. -10000 silent
+bool PlatformVoiceSetFrequency(int slot, int hertz);
+int PlatformVoiceIsPlaying(int slot);  // 1 playing, 0 not, -1 no such voice
+
+// Music: one tune at a time, decoded from an MP3 file.
+bool PlatformMusicOpen(const std::string& path);
+void PlatformMusicClose();
+bool PlatformMusicPlay();   // runs on from where it stands
+bool PlatformMusicPause();  // holds where it stands
+bool PlatformMusicRewind();
+bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel);
+bool PlatformMusicReachedEnd();  // never waits
+
+// The folder of the running program, ending in '/', where sound/ and music/ lie.
+std::string PlatformProgramFolder();

@@ -1,0 +1,69 @@
+// The sound mixer that voices and music share: opened once, on the default sound device.
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+constexpr int kMixBufferFrames = 1024;
+constexpr int kVoiceCount = 256;  // one mixer channel per sound slot
+
+enum class MixerState { Closed, Open, Failed };
+MixerState g_mixer = MixerState::Closed;
+
+}  // namespace
+
+bool IsAttenuation(int32_t hundredthsOfDecibel) {
+    return hundredthsOfDecibel <= 0 && hundredthsOfDecibel >= -10000;
+}
+
+int MixerVolume(int32_t hundredthsOfDecibel) {
+    double linear = std::pow(10.0, hundredthsOfDecibel / 2000.0);
+    return static_cast<int>(std::lround(linear * MIX_MAX_VOLUME));
+}
+
+bool MixerIsOpen() {
+    return g_mixer == MixerState::Open;
+}
+
+// A machine without a sound device is not asked again: the game stays silent.
+bool OpenMixer() {
+    if (g_mixer != MixerState::Closed) {
+        return MixerIsOpen();
+    }
+    g_mixer = MixerState::Failed;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kVoiceCount);
+    g_mixer = MixerState::Open;
+    return true;
+}
+
+bool PlatformAudioOpen() {
+    return OpenMixer();
+}
+
+void PlatformAudioClose() {
+    if (!MixerIsOpen()) {
+        return;
+    }
+    PlatformMusicClose();
+    for (int slot = 0; slot < kVoiceCount; ++slot) {
+        PlatformVoiceDestroy(slot);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_mixer = MixerState::Closed;
+}

@@ -1,0 +1,26 @@
+// What the files of the SDL backend share among themselves; the game never sees it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+// The game's window, or null while none is open.
+SDL_Window* GameWindow();
+
+// Watching the X window for being destroyed by another program: such a window reads as closed.
+void WatchForLostWindow(SDL_Window* window);
+bool WindowWasLost();
+void DestroyWatchedWindow(SDL_Window* window, SDL_Renderer* renderer);
+
+// Sleeps until the next tick of the steady 60 Hz frame clock.
+void WaitForNextFrameTick();
+
+// Opens the sound mixer once for voices and music alike; false when there is no sound device.
+bool OpenMixer();
+bool MixerIsOpen();
+
+// Attenuations outside 0 (full level) .. -10000 (silence) hundredths of a decibel are refused.
+bool IsAttenuation(int32_t hundredthsOfDecibel);
+// The mixer's linear volume, 0..MIX_MAX_VOLUME, for an attenuation in hundredths of a decibel.
+int MixerVolume(int32_t hundredthsOfDecibel);

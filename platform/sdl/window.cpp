@@ -1,0 +1,214 @@
+// The game's one window: full screen on the desktop or a 640x480 window (F11 switches), showing the
+// 320x240 picture scaled by the largest whole factor that fits, centred on black.
+#include <algorithm>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+constexpr int kWindowedWidth = 640;
+constexpr int kWindowedHeight = 480;
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_picture = nullptr;
+SDL_Surface* g_icon = nullptr;
+bool g_cursorHidden = false;
+std::string g_lastError;
+
+// Only drivers that show the window to a player: left alone, SDL falls back to drawing into
+// memory when it finds no screen. Wayland is tried only where a compositor is announced, for
+// its library complains on stderr when there is none. A driver the player names is used as is.
+void ChooseScreenDrivers() {
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) {
+        return;
+    }
+    bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
+void RememberError(const char* what) {
+    g_lastError = std::string(what) + ": " + SDL_GetError();
+}
+
+// Mouse and text events are of no use to the game and would pile up in the queue it empties
+// one event per frame.
+void IgnoreUnusedEvents() {
+    for (Uint32 type :
+         {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_TEXTINPUT,
+          SDL_TEXTEDITING, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+    SDL_StopTextInput();
+}
+
+void ToggleFullScreen() {
+    if ((SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(g_window, 0);
+        SDL_SetWindowSize(g_window, kWindowedWidth, kWindowedHeight);
+        SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+// The picture's place in the window: the largest whole scale that fits, centred.
+SDL_Rect PictureRect() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(g_renderer, &width, &height);
+    int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    return SDL_Rect{(width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2,
+                    kScreenWidth * scale, kScreenHeight * scale};
+}
+
+bool WindowIsShown() {
+    if (WindowWasLost()) {
+        return false;
+    }
+    Uint32 flags = SDL_GetWindowFlags(g_window);
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+}  // namespace
+
+SDL_Window* GameWindow() {
+    return g_window;
+}
+
+const char* PlatformLastError() {
+    return g_lastError.c_str();
+}
+
+bool PlatformOpenWindow(const char* title) {
+    if (g_window != nullptr) {
+        return true;
+    }
+    ChooseScreenDrivers();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        RememberError("no display");
+        return false;
+    }
+    g_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kWindowedWidth, kWindowedHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (g_window != nullptr) {
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (g_renderer != nullptr) {
+        g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    }
+    if (g_picture == nullptr) {
+        RememberError("cannot open the window");
+        PlatformCloseWindow();
+        return false;
+    }
+    WatchForLostWindow(g_window);
+    SDL_SetTextureScaleMode(g_picture, SDL_ScaleModeNearest);
+    if (g_icon != nullptr) {
+        SDL_SetWindowIcon(g_window, g_icon);
+    }
+    if (g_cursorHidden) {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    IgnoreUnusedEvents();
+    return true;
+}
+
+void PlatformCloseWindow() {
+    if (g_picture != nullptr) {
+        SDL_DestroyTexture(g_picture);
+        g_picture = nullptr;
+    }
+    if (g_window != nullptr) {
+        DestroyWatchedWindow(g_window, g_renderer);
+        g_renderer = nullptr;
+        g_window = nullptr;
+    }
+    if (g_icon != nullptr) {
+        SDL_FreeSurface(g_icon);
+        g_icon = nullptr;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+// The cursor may be hidden before the window exists; it is then hidden as the window opens.
+void PlatformHideCursor() {
+    g_cursorHidden = true;
+    if (g_window != nullptr) {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+}
+
+void PlatformSetIcon(int width, int height, const uint16_t* pixels) {
+    if (width <= 0 || height <= 0 || pixels == nullptr) {
+        return;
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) {
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < width; ++x) {
+            uint16_t pixel = pixels[y * width + x];
+            Uint32 red = (pixel >> 11) & 0x1f;
+            Uint32 green = (pixel >> 5) & 0x3f;
+            Uint32 blue = pixel & 0x1f;
+            Uint32 alpha = pixel == 0 ? 0 : 0xff;
+            row[x] = alpha << 24 | (red << 3 | red >> 2) << 16 | (green << 2 | green >> 4) << 8 |
+                     (blue << 3 | blue >> 2);
+        }
+    }
+    if (g_icon != nullptr) {
+        SDL_FreeSurface(g_icon);
+    }
+    g_icon = icon;
+    if (g_window != nullptr) {
+        SDL_SetWindowIcon(g_window, g_icon);
+    }
+}
+
+PlatformEvent PlatformPollEvent() {
+    if (g_window == nullptr) {
+        return PlatformEventNone;
+    }
+    if (WindowWasLost()) {
+        return PlatformEventClose;
+    }
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0) {
+        return PlatformEventNone;
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            return PlatformEventClose;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE ? PlatformEventClose
+                                                               : PlatformEventOther;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+                ToggleFullScreen();
+            }
+            return PlatformEventOther;
+        default:
+            return PlatformEventOther;
+    }
+}
+
+void PlatformPresent(const uint16_t* pixels) {
+    if (g_window != nullptr && WindowIsShown()) {
+        SDL_UpdateTexture(g_picture, nullptr, pixels, kScreenWidth * sizeof(uint16_t));
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+        SDL_Rect place = PictureRect();
+        SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
+        SDL_RenderPresent(g_renderer);
+    }
+    WaitForNextFrameTick();
+}

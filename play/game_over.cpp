@@ -1,0 +1,155 @@
+#include "play/game_over.h"
+
+#include "actors/poo.h"
+#include "app/game_state.h"
+#include "audio/music_player.h"
+#include "input/keyboard.h"
+#include "platform/platform.h"
+#include "play/play_loop.h"
+#include "screens/high_score_file.h"
+#include "screens/screen_art.h"
+#include "video/display.h"
+#include "video/font.h"
+
+int16_t g_cardOffset = kCardStartOffset;
+double g_cardVelocity = 0.0;
+int16_t g_cardBounces = 0;
+char g_playerName[kMaxNameLength + 1] = {};
+int16_t g_playerNameLength = 0;
+char g_lastTypedChar = 0;
+uint8_t g_typingHeld = 0;
+
+namespace {
+
+constexpr double kCardGravity = 0.25;
+constexpr double kCardTerminalVelocity = -16.0;
+
+int32_t Score() { return static_cast<int32_t>(g_poo->GetScore()); }
+
+// A score must beat the last entry of the table to enter it.
+bool IsHighScore() { return Score() > g_highScores.scores[kHighScoreCount - 1]; }
+
+bool CardRests() { return g_cardOffset == 0 && g_cardVelocity == 0.0; }
+
+// Only Shift changed on the letter still held: that does not type the letter again.
+bool OnlyShiftChanged(char c) {
+    return (c >= 'A' && c <= 'Z' && c == g_lastTypedChar - 32) ||
+           (c >= 'a' && c <= 'z' && c == g_lastTypedChar + 32);
+}
+
+void TypeCharacter(char c) {
+    // A colon would end the name early in the high-score file and spoil its check value.
+    if (!g_typingHeld && c != ':' && g_playerNameLength < kMaxNameLength) {
+        g_playerName[g_playerNameLength] = c;
+        ++g_playerNameLength;
+        g_playerName[g_playerNameLength] = 0;
+    }
+    g_typingHeld = 1;
+}
+
+void EraseCharacter() {
+    if (!KeyDown(DIK_BACK)) {
+        g_typingHeld = 0;
+        return;
+    }
+    if (g_typingHeld) {
+        return;
+    }
+    if (g_playerNameLength > 0) {
+        --g_playerNameLength;
+        g_playerName[g_playerNameLength] = 0;
+    }
+    g_typingHeld = 1;
+}
+
+void ConfirmEntry() {
+    if (IsHighScore()) {
+        InsertHighScore(g_playerName, Score());
+        // Kept on disk at once, so the entry outlives whatever ends the run.
+        SaveHighScores();
+    }
+    FillSurface(g_backBuffer, 0);
+    EndGame(g_activeCops);
+    g_gameMode = ModeHighScores;
+    g_keyLatch = 1;
+    g_music->Stop();
+    g_music->Load(kHighScoreTune);
+    g_music->Play();
+}
+
+}  // namespace
+
+void StartGameOverPause() {
+    g_modeState = PhaseGameOverPause;
+    g_keyLatch = 1;
+    g_gameOverSteps = 0;
+    g_music->Stop();
+    g_music->Load(kGameOverTune);
+    g_music->Play();
+}
+
+bool NameEntryStep() {
+    char c = KeyToChar();
+    if (c != g_lastTypedChar) {
+        g_typingHeld = 0;
+    }
+    if (OnlyShiftChanged(c)) {
+        g_typingHeld = 1;
+    }
+    g_lastTypedChar = c;
+    if (c != 0) {
+        TypeCharacter(c);
+    } else {
+        EraseCharacter();
+    }
+    if (!KeyDown(DIK_RETURN)) {
+        g_keyLatch = 0;
+        return false;
+    }
+    if (g_keyLatch != 0) {
+        return false;
+    }
+    ConfirmEntry();
+    return true;
+}
+
+void BounceGameOverPicture() {
+    g_cardVelocity -= kCardGravity;
+    if (g_cardVelocity < kCardTerminalVelocity) {
+        g_cardVelocity = kCardTerminalVelocity;
+    }
+    g_cardOffset = static_cast<int16_t>(g_cardOffset + static_cast<int16_t>(g_cardVelocity));
+    if (g_cardOffset <= 0) {
+        g_cardOffset = 0;
+        g_cardVelocity = kCardMaxBounces - g_cardBounces;
+        if (g_cardBounces < kCardMaxBounces) {
+            ++g_cardBounces;
+        }
+    }
+}
+
+void DrawGameOver() {
+    BlitSprite(0, -g_cardOffset, kScreenWidth, kScreenHeight, g_gameOverPicture);
+    if (!CardRests()) {
+        return;
+    }
+    SetCharAdvance(10);
+    SetTextBox(16, 100, 150, 150);
+    DrawText("Oh no, you've let poor Poo expire!");
+    SetTextBox(16, 150, 150, 200);
+    if (IsHighScore()) {
+        DrawText("You got a high score!  Enter your name:");
+        SetTextBox(16, 200, 150, 240);
+        DrawText(g_playerName);
+    } else {
+        DrawText("And you didn't even get a high score - try harder!");
+    }
+}
+
+void ResetGameOverCard() {
+    g_cardBounces = 0;
+    g_cardOffset = kCardStartOffset;
+    g_cardVelocity = 0.0;
+    g_playerName[0] = 0;
+    g_playerNameLength = 0;
+}

@@ -1,0 +1,149 @@
+#include "play/play_screen.h"
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/food.h"
+#include "actors/poo.h"
+#include "actors/restaurant_map.h"
+#include "app/game_state.h"
+#include "play/game_over.h"
+#include "play/play_loop.h"
+#include "platform/platform.h"
+#include "screens/screen_art.h"
+#include "video/display.h"
+#include "video/font.h"
+
+namespace {
+
+constexpr int32_t kMeterPanelX = 277;
+constexpr int32_t kMeterPanelY = 13;
+constexpr int32_t kMeterPanelWidth = 39;
+constexpr int32_t kMeterPanelHeight = 83;
+constexpr int32_t kClockTop = 162;
+constexpr int32_t kClockRight = 350;
+constexpr int32_t kClockBottom = 182;
+
+// The three top lines of the fill are lighter.
+int32_t MeterLineRed(int32_t distanceFromTop) {
+    return distanceFromTop < 5 ? 32 - 2 * distanceFromTop : 24;
+}
+
+void DrawCopsAndChefLyingDown() {
+    for (int16_t i = 0; i < g_activeCops; ++i) {
+        if (g_cops[i]->IsDown()) {
+            g_cops[i]->Draw();
+        }
+    }
+    if (g_chef->IsDown()) {
+        g_chef->Draw();
+    }
+}
+
+// Row by row from the top, so lower rows cover the ones above; on a cell the food lies under the
+// actor and the actor under the belch cloud.
+void DrawCells() {
+    for (int16_t y = 0; y < kMapRows; ++y) {
+        for (int16_t x = 0; x < kMapColumns; ++x) {
+            if (g_map->HasFood(x, y)) {
+                g_map->GetFood(x, y)->Draw();
+            }
+            if (g_map->HasOccupant(x, y)) {
+                g_map->GetOccupant(x, y)->Draw();
+            }
+            if (g_poo->cloudActive && x == g_poo->cloudX && y == g_poo->cloudY) {
+                g_poo->DrawCloud();
+            }
+        }
+    }
+}
+
+void DrawCondiments() {
+    for (int16_t i = 0; i < 3; ++i) {
+        int16_t condiment = g_poo->GetCondiment(i);
+        if (condiment != kNoCondiment) {
+            BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[condiment - 12]);
+        }
+    }
+}
+
+// Longer numbers start further left so that they stay over Poo.
+void DrawPointsPopup() {
+    if (!g_pointsPopup.active) {
+        return;
+    }
+    int32_t x = g_pointsPopup.x;
+    int32_t y = g_pointsPopup.y;
+    int32_t left = x;
+    if (g_pointsPopup.value >= 1000) {
+        left = x - 6;
+    } else if (g_pointsPopup.value >= 100) {
+        left = x - 3;
+    }
+    SetTextBox(left, y, x + 50, y + 20);
+    DrawNumber(g_pointsPopup.value);
+}
+
+void DrawScore() {
+    BlitSprite(2, 2, 57, 26, g_scoreBox);
+    SetTextBox(6, 9, 200, 200);
+    SetCharAdvance(7);
+    SetLineHeight(13);
+    DrawNumber(static_cast<int32_t>(g_poo->GetScore()));
+}
+
+// Always two digits: seven reads 07.
+void DrawClockPart(int16_t value, int32_t left, int32_t secondDigitLeft) {
+    SetTextBox(left, kClockTop, kClockRight, kClockBottom);
+    if (value > 9) {
+        DrawNumber(value);
+    } else if (value > 0) {
+        DrawText("0");
+        SetTextBox(secondDigitLeft, kClockTop, kClockRight, kClockBottom);
+        DrawNumber(value);
+    } else {
+        DrawText("00");
+    }
+}
+
+void DrawPhaseMessage() {
+    if (g_modeState == PhaseLost) {
+        SetCharAdvance(10);
+        SetTextBox(28, 110, 300, 150);
+        DrawText("You lost! Press Enter!");
+    } else if (g_modeState == PhaseNameEntry) {
+        DrawGameOver();
+    }
+}
+
+}  // namespace
+
+void DrawFloorAndMeter(int16_t level) {
+    BlitSprite(0, 0, kScreenWidth, kScreenHeight, g_floorPicture);
+    BlitSprite(kMeterPanelX, kMeterPanelY, kMeterPanelWidth, kMeterPanelHeight, g_stomachBack);
+    LockBackBuffer();
+    if (g_backBufferBits != nullptr) {
+        // Never above the top of the screen, whatever the level.
+        for (int32_t i = 0; i < level && i <= kMeterBottomY; ++i) {
+            DrawHorizontalLine(kMeterX, kMeterBottomY - i, kMeterLineWidth, MeterLineRed(level - i),
+                               16, 0, g_backBufferBits, g_backBufferPitch);
+        }
+    }
+    UnlockBackBuffer();
+    BlitSprite(kMeterPanelX, kMeterPanelY, kMeterPanelWidth, kMeterPanelHeight, g_stomachFrame);
+}
+
+void DrawPlayScreen() {
+    FillSurface(g_backBuffer, 0);
+    DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
+    DrawCopsAndChefLyingDown();
+    DrawCells();
+    DrawCondiments();
+    DrawPointsPopup();
+    DrawScore();
+    DrawClockPart(g_clockMinutes, 278, 285);
+    DrawClockPart(g_clockSeconds, 297, 304);
+    DrawPhaseMessage();
+    if (g_secretTimer > 0) {
+        BlitSprite(285, 88, 29, 42, g_secretPicture);
+    }
+}

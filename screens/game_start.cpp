@@ -1,0 +1,90 @@
+#include "screens/game_start.h"
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/poo.h"
+#include "actors/restaurant_map.h"
+#include "app/game_state.h"
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "play/play_loop.h"
+#include "play/play_screen.h"
+#include "screens/main_menu.h"
+#include "screens/screen_art.h"
+#include "video/display.h"
+
+int16_t g_readySteps = 0;
+int16_t g_readyFrame = 0;
+uint32_t g_readyFrameClock = 0;
+
+namespace {
+
+constexpr int16_t kChefStartX = 13;
+constexpr int16_t kChefStartY = 7;
+constexpr uint32_t kCloudInterval = 100;
+
+void ShowReadyPicture() {
+    BlitSprite(100, 107, 75, 25, g_readyPicture[g_readyFrame]);
+    if (g_readyFrameClock >= kReadyFrameTime) {
+        g_readyFrame = static_cast<int16_t>((g_readyFrame + 1) % kReadyPictureCount);
+        g_readyFrameClock -= kReadyFrameTime;
+    }
+}
+
+}  // namespace
+
+void RunGameStart() {
+    g_map = new RestaurantMap(kRestaurantLayout);
+    g_poo->cloudActive = 0;
+    g_poo->cloudClock = 0;
+    g_poo->cloudInterval = kCloudInterval;
+    g_activeCops = 0;
+    for (Cop* cop : g_cops) {
+        cop->SetStart(kDoorX, kDoorY, kCopStartPixelX, kCopStartPixelY);
+    }
+    g_poo->SetStart(kDoorX, kDoorY);
+    g_map->SetBlocked(kDoorX, kDoorY);
+    g_map->SetOccupant(g_poo, kDoorX, kDoorY);
+    g_chef->SetStart(kChefStartX, kChefStartY);
+    g_map->SetBlocked(kChefStartX, kChefStartY);
+    g_map->SetOccupant(g_chef, kChefStartX, kChefStartY);
+    g_clockMinutes = 0;
+    g_clockSeconds = 0;
+    g_gameMode = ModePlay;
+    g_modeState = PhaseGetReady;
+    // Loaded but not started: the first frame of play starts it.
+    g_music->Stop();
+    g_music->Load(kCookingTune);
+    g_soundVolumeTimer = 0;
+    g_musicVolumeTimer = 0;
+}
+
+void GetReadyStep() {
+    DrawFloorAndMeter(0);
+    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    g_readyFrameClock += g_frameDelta;
+    if (g_stepAccumulator < g_stepLength) {
+        return;
+    }
+    ++g_readySteps;
+    if (g_readySteps < kReadyShowSteps) {
+        ShowReadyPicture();
+    } else if (g_readySteps < kGetReadySteps) {
+        BlitSprite(69, 100, 135, 42, g_beginPicture);
+    } else {
+        ResetGameStart();
+        g_modeState = PhasePlaying;
+    }
+    g_stepAccumulator -= g_stepLength;
+    if (g_readySteps == 1) {
+        PlaySoundEffect(SndReady);
+    } else if (g_readySteps == kReadyShowSteps) {
+        PlaySoundEffect(SndBegin);
+    }
+}
+
+void ResetGameStart() {
+    g_readySteps = 0;
+    g_readyFrame = 0;
+    g_readyFrameClock = 0;
+}

@@ -1,0 +1,81 @@
+#include "screens/loading_screen.h"
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/poo.h"
+#include "app/game_state.h"
+#include "app/mode_handlers.h"
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "screens/high_score_file.h"
+#include "screens/main_menu.h"
+#include "screens/screen_art.h"
+#include "video/display.h"
+#include "video/font.h"
+
+namespace {
+
+constexpr const char* kThemeTune = "music/theme.mp3";
+
+const char* const kLoadingLines[kLoadingBarCount] = {
+    "Loading sound libraries...",
+    "Loading 3D game engine...",
+    "Loading player models...",
+    "Loading viruses...",
+};
+
+// Stage n: the bar n thirds full and the first n + 1 lines, shown at once.
+void ShowStage(int stage) {
+    if (stage > 0) {
+        FillSurface(g_backBuffer, 0);
+    }
+    BlitSprite(123, 106, 72, 28, g_loadingBar[stage]);
+    for (int line = 0; line <= stage; ++line) {
+        SetTextBox(5, 10 * line, 320, 240);
+        DrawText(kLoadingLines[line]);
+    }
+    FlipScreen();
+}
+
+}  // namespace
+
+void RunLoading() {
+    LoadFrontEndArt();
+    SetCharAdvance(10);
+    SetLineHeight(10);
+    ShowStage(0);
+    LoadAllSounds();
+    ShowStage(1);
+    g_music = new MusicPlayer();
+    LoadHighScores();
+    g_poo = new Poo();
+    g_chef = new Chef();
+    ShowStage(2);
+    for (int16_t i = 0; i < kCopCount; ++i) {
+        g_cops[i] = new Cop(i);
+    }
+    ShowStage(3);
+
+    g_stepLength = 1;
+    g_secondTimer = IntervalTimer();
+    g_keyLatch = 0;
+    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    g_secondTimer.SetPeriod(1000);
+    g_gameMode = ModeMenu;
+    g_pointsPopup = PointsPopup();
+    g_soundVolume = 100;
+    g_musicVolume = 9000;
+    for (int slot = 0; slot < kSoundCount; ++slot) {
+        SetSoundFrequency(slot, 11025);
+        SetSoundVolume(slot, g_soundVolume);
+    }
+    // The theme is only opened here; the menu's intro starts it. A game-over sound tells the
+    // player that there will be no music.
+    g_music->Load(kThemeTune);
+    if (g_music->SetVolume(g_musicVolume - 10000) < 0) {
+        PlaySoundEffect(SndGameOver);
+    }
+    g_soundVolumeShown = 0;
+    g_musicVolumeShown = 0;
+    g_secretTimer = 0;
+}

@@ -1,0 +1,36 @@
+// The pictures of the front end and of the side panel, cut once from the bitmaps while the game
+// loads and kept until it ends.
+#pragma once
+
+#include "video/display.h"
+
+constexpr int kLoadingBarCount = 4;
+constexpr int kReadyPictureCount = 3;
+constexpr int kCondimentIconCount = 4;
+
+extern Surface* g_loadingBar[kLoadingBarCount];  // the empty bar, a third, two thirds, full
+extern Surface* g_secretPicture;                 // Poo in a costume
+extern Surface* g_titlePicture;
+extern Surface* g_menuPanel;
+extern Surface* g_menuStar;
+extern Surface* g_presentsLogo;
+extern Surface* g_curtainTile;
+extern Surface* g_curtainEdgeTile;
+extern Surface* g_soundVolumeIcon;
+extern Surface* g_volumePiece;      // white
+extern Surface* g_volumePieceFull;  // orange
+extern Surface* g_musicVolumeIcon;
+extern Surface* g_floorPicture;
+extern Surface* g_stomachFrame;  // the meter's outline, transparent inside
+extern Surface* g_stomachBack;   // the meter's dark fill
+extern Surface* g_scoreBox;
+extern Surface* g_readyPicture[kReadyPictureCount];
+extern Surface* g_beginPicture;
+extern Surface* g_condimentIcons[kCondimentIconCount];  // ketchup, mustard, soy sauce, hot sauce
+extern Surface* g_gameOverPicture;
+extern Surface* g_highScorePicture;
+
+// Creates and fills every surface above, in a fixed order.
+void LoadFrontEndArt();
+// Releases every surface above that exists; they are null afterwards.
+void ReleaseFrontEndArt();

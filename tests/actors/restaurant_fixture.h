@@ -1,0 +1,111 @@
+// A real restaurant for the actor tests: the game's map, Poo, the Chef, the four cops and empty
+// food slots, with rand seeded so every run is the same.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/food.h"
+#include "actors/poo.h"
+#include "actors/restaurant_map.h"
+#include "app/game_state.h"
+#include "input/keyboard.h"
+
+class RestaurantTest : public ::testing::Test {
+   protected:
+    static constexpr uint32_t kFrameMs = 16;
+
+    void SetUp() override {
+        srand(1);
+        std::memset(KeyState, 0, sizeof(KeyState));
+        g_modeState = PhasePlaying;
+        g_frameDelta = kFrameMs;
+        g_pointsPopup = PointsPopup{};
+        g_secretTimer = 0;
+        g_map = new RestaurantMap(kRestaurantLayout);
+        g_poo = new Poo();
+        g_chef = new Chef();
+        for (int16_t i = 0; i < kCopCount; ++i) {
+            g_cops[i] = new Cop(i);
+        }
+    }
+
+    void TearDown() override {
+        DestroyAllFoods();
+        delete g_map;
+        g_map = nullptr;
+        delete g_poo;
+        g_poo = nullptr;
+        delete g_chef;
+        g_chef = nullptr;
+        for (Cop*& cop : g_cops) {
+            delete cop;
+            cop = nullptr;
+        }
+        std::memset(KeyState, 0, sizeof(KeyState));
+    }
+
+    static void Claim(Actor* actor, int16_t x, int16_t y) {
+        g_map->SetBlocked(x, y);
+        g_map->SetOccupant(actor, x, y);
+    }
+
+    static void PlacePoo(int16_t x, int16_t y) {
+        g_poo->SetStart(x, y);
+        Claim(g_poo, x, y);
+    }
+
+    static void PlaceChef(int16_t x, int16_t y, int16_t facing) {
+        g_chef->SetStart(x, y);
+        g_chef->facing = facing;
+        Claim(g_chef, x, y);
+    }
+
+    static Cop* PlaceCop(int16_t index, int16_t x, int16_t y, int16_t facing) {
+        Cop* cop = g_cops[index];
+        cop->SetStart(x, y, static_cast<int16_t>(x * kTileSize),
+                      static_cast<int16_t>(y * kTileSize));
+        cop->facing = facing;
+        Claim(cop, x, y);
+        return cop;
+    }
+
+    static int16_t PutFood(int16_t kind, int16_t x, int16_t y) {
+        const int16_t slot = FirstFreeFoodSlot();
+        g_foods[slot] = new Food(kind, x, y, slot);
+        return slot;
+    }
+
+    static int FoodCount() {
+        int count = 0;
+        for (const Food* item : g_foods) {
+            count += item != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
+    // One play frame of Poo with these keys held: input, clock, logic step.
+    static void PooFrame(std::initializer_list<uint8_t> keys = {}) {
+        std::memset(KeyState, 0, sizeof(KeyState));
+        for (uint8_t key : keys) {
+            KeyState[key] = 0x80;
+        }
+        g_poo->ReadInput();
+        g_poo->AddTime(kFrameMs);
+        g_poo->Update();
+        if (g_poo->cloudActive != 0) {
+            g_poo->CloudStep();
+        }
+    }
+
+    // Exactly one move tick of the Chef or a cop.
+    static void Tick(Actor* actor) {
+        actor->AddTime(actor->moveInterval + 1);
+        actor->Update();
+    }
+};

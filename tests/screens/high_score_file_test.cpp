@@ -1,0 +1,285 @@
+// The table in memory and in HIGHSCORE.DAT: format, check, ranks, damaged files, the safe write.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstring>
+#include <string>
+
+#include "screen_run.h"
+#include "screens/high_score_file.h"
+
+namespace {
+
+const char* const kDefaultNames[kHighScoreCount] = {
+    "Welcome",  "to Vorp",  "Zantrel!", "--------", "Tib Ravo",
+    "Zezoriva", "Pudlomew", "The Gimp", "YorMomma", "We <3 U!",
+};
+
+class HighScoreFile : public ::testing::Test {
+   protected:
+    void SetUp() override { ResetHighScores(0); }
+
+    std::string FileText() const { return ReadFile(folder_.path() / "HIGHSCORE.DAT"); }
+
+    // The file as the game writes it, for a table put together by the test.
+    std::string Saved() {
+        EXPECT_TRUE(SaveHighScores());
+        return FileText();
+    }
+
+    void ExpectCheaterTable() {
+        for (int i = 0; i < kHighScoreCount; ++i) {
+            EXPECT_STREQ(g_highScores.names[i], "CHEATER!") << "entry " << i;
+            EXPECT_EQ(g_highScores.scores[i], 100 - 10 * i) << "entry " << i;
+        }
+    }
+
+    void ExpectDefaultTable() {
+        for (int i = 0; i < kHighScoreCount; ++i) {
+            EXPECT_STREQ(g_highScores.names[i], kDefaultNames[i]) << "entry " << i;
+            EXPECT_EQ(g_highScores.scores[i], 100 - 10 * i) << "entry " << i;
+        }
+    }
+
+    ScratchFolder folder_;
+};
+
+TEST_F(HighScoreFile, DefaultTableIsWrittenInTheFileFormatAndLoadsBack) {
+    std::string expected = "#" + std::to_string(HighScoreCheck()) +
+                           "[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
+                           "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]";
+    EXPECT_EQ(Saved(), expected);
+    ResetHighScores(1);
+    LoadHighScores();
+    ExpectDefaultTable();
+}
+
+TEST_F(HighScoreFile, NoFileGivesTheDefaultTable) {
+    ResetHighScores(1);
+    LoadHighScores();
+    ExpectDefaultTable();
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT"));
+}
+
+TEST_F(HighScoreFile, CheckValueSumsTheWeightedEntries) {
+    int64_t expected = 0;
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        int64_t sum = 0;
+        for (const char* c = kDefaultNames[i]; *c != 0; ++c) {
+            sum += static_cast<signed char>(*c);
+        }
+        expected += (sum * kCheckMultiplier + (100 - 10 * i) + kCheckAddend) % kCheckModulus;
+    }
+    EXPECT_EQ(HighScoreCheck(), expected);
+    EXPECT_GE(kCheckModulus, 1000003);
+}
+
+// Edits a player might make with a text editor; each must turn the table into "CHEATER!".
+TEST_F(HighScoreFile, EditedFileGivesTheCheaterTable) {
+    struct Edit {
+        const char* from;
+        const char* to;
+    };
+    const Edit edits[] = {
+        {"[Welcome:100]", "[Welcome:900]"},      {"[We <3 U!:10]", "[We <3 U!:11]"},
+        {"[Welcome:100]", "[Welcomf:100]"},      {"[to Vorp:90]", "[to Vorp:89]"},
+        {"[Tib Ravo:60]", "[Tib Ravo:-60]"},     {"[YorMomma:20]", "[YorMom:20]"},
+        {"[Zantrel!:80]", "[Zantrel!:1000081]"},
+    };
+    std::string good = Saved();
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.to);
+        std::string text = good;
+        text.replace(text.find(edit.from), std::strlen(edit.from), edit.to);
+        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        ResetHighScores(0);
+        LoadHighScores();
+        ExpectCheaterTable();
+    }
+    // A changed check value is caught as well.
+    std::string text = good;
+    text[1] = text[1] == '9' ? '1' : static_cast<char>(text[1] + 1);
+    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    LoadHighScores();
+    ExpectCheaterTable();
+}
+
+TEST_F(HighScoreFile, CheaterTableIsSavedWithAGoodCheck) {
+    ResetHighScores(1);
+    Saved();
+    ResetHighScores(0);
+    LoadHighScores();
+    ExpectCheaterTable();
+    EXPECT_EQ(FileText().substr(0, 1), "#");
+}
+
+TEST_F(HighScoreFile, InsertionTakesTheRankAboveEqualScores) {
+    struct Case {
+        int32_t score;
+        int place;
+    };
+    const Case cases[] = {{150, 0}, {100, 0}, {90, 1}, {55, 5}, {15, 9}, {11, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        ResetHighScores(0);
+        EXPECT_TRUE(InsertHighScore("Blip", c.score));
+        for (int i = 0; i < kHighScoreCount; ++i) {
+            if (i == c.place) {
+                EXPECT_STREQ(g_highScores.names[i], "Blip");
+                EXPECT_EQ(g_highScores.scores[i], c.score);
+            } else {
+                int old = i < c.place ? i : i - 1;
+                EXPECT_STREQ(g_highScores.names[i], kDefaultNames[old]) << "entry " << i;
+                EXPECT_EQ(g_highScores.scores[i], 100 - 10 * old) << "entry " << i;
+            }
+        }
+    }
+}
+
+TEST_F(HighScoreFile, NamesWithBracketsAndEmptyNamesLoadBack) {
+    const char* const names[] = {"[a]b]", "", "]]]]]]]]]", "a b c", "#123"};
+    for (int i = 0; i < 5; ++i) {
+        std::strcpy(g_highScores.names[2 * i], names[i]);
+    }
+    g_highScores.scores[3] = -42;
+    Saved();
+    ResetHighScores(0);
+    LoadHighScores();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(g_highScores.names[2 * i], names[i]);
+    }
+    EXPECT_STREQ(g_highScores.names[1], "to Vorp");
+    EXPECT_EQ(g_highScores.scores[3], -42);
+}
+
+TEST_F(HighScoreFile, TextBetweenAndAfterTheEntriesIsIgnored) {
+    std::string text = Saved();
+    for (size_t at = text.find("]["); at != std::string::npos; at = text.find("][", at + 6)) {
+        text.insert(at + 1, "\r\nzz");
+    }
+    text += "\nanything at all [x:1]";
+    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    ResetHighScores(1);
+    LoadHighScores();
+    ExpectDefaultTable();
+}
+
+// A name that takes a colon ends there, and the rest of it is read as the score.
+TEST_F(HighScoreFile, ColonInANameGivesTheCheaterTable) {
+    std::strcpy(g_highScores.names[4], "Ti:bRavo");
+    Saved();
+    LoadHighScores();
+    ExpectCheaterTable();
+}
+
+TEST_F(HighScoreFile, ScoreOfMoreThanEightDigitsIsCutAndCaught) {
+    g_highScores.scores[0] = 123456789;
+    EXPECT_NE(Saved().find("[Welcome:12345678]"), std::string::npos);
+    LoadHighScores();
+    ExpectCheaterTable();
+}
+
+// Files that end early or hold fields longer than the table can: the reader stops, writes nothing
+// past a field, and the table is the "CHEATER!" one.
+TEST_F(HighScoreFile, CutAndOversizedFilesGiveTheCheaterTable) {
+    std::string good = Saved();
+    std::string check = good.substr(0, good.find('['));
+    std::vector<std::string> files = {
+        "",
+        "#",
+        check,
+        good.substr(0, good.find("[Tib")),
+        good.substr(0, good.find("[Tib") + 5),
+        good.substr(0, good.size() - 1),
+        "#" + std::string(40, '1') + good.substr(check.size()),
+        good.substr(0, good.find("Welcome")) + "WelcomeToVorp" + good.substr(good.find(":100")),
+        good.substr(0, good.find(":100")) + ":0000000100" + good.substr(good.find(":100") + 4),
+        good.substr(0, good.find("[We")) + "[" + std::string(5000, 'x'),
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 60));
+        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        ResetHighScores(0);
+        LoadHighScores();
+        ExpectCheaterTable();
+    }
+}
+
+// Values at the edges of what a file can hold are read and checked without any overflow.
+TEST_F(HighScoreFile, ExtremeTableRoundTrips) {
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        std::memset(g_highScores.names[i], i % 2 == 0 ? 0x7f : 0x80, kHighScoreNameSize - 1);
+        g_highScores.names[i][kHighScoreNameSize - 1] = 0;
+        g_highScores.scores[i] = i % 2 == 0 ? 99999999 : -9999999;
+    }
+    HighScoreTable written = g_highScores;
+    Saved();
+    ResetHighScores(0);
+    LoadHighScores();
+    EXPECT_EQ(std::memcmp(&g_highScores, &written, sizeof written), 0);
+}
+
+TEST_F(HighScoreFile, HostileNumbersNeverOverflow) {
+    const char* const files[] = {
+        "#99999999999999999999999[a:1]",
+        "#-9999999999999999999999[a:-9999999][b:99999999]",
+        "# \t+2147483648[a:+]",
+        "#-2147483648[\x80\x80\x80\x80\x80\x80\x80\x80\x80:-9999999]",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        LoadHighScores();
+        ExpectCheaterTable();
+    }
+    std::string whole = Saved();
+    whole.replace(1, whole.find('[') - 1, "-9999999999999999999999");
+    WriteFile(folder_.path() / "HIGHSCORE.DAT", whole);
+    LoadHighScores();
+    ExpectCheaterTable();
+    g_highScores.scores[0] = INT32_MAX;
+    g_highScores.scores[1] = INT32_MIN;
+    int32_t check = HighScoreCheck();
+    EXPECT_LT(check, 10 * kCheckModulus);
+    EXPECT_GT(check, -10 * kCheckModulus);
+}
+
+TEST_F(HighScoreFile, SuccessfulSaveLeavesOnlyTheTable) {
+    Saved();
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        EXPECT_EQ(entry.path().filename(), "HIGHSCORE.DAT");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(HighScoreFile, FailedSaveKeepsTheOldFile) {
+    std::string old = Saved();
+    InsertHighScore("Newcomer", 500);
+    // Something in the way of the new file: the folder cannot take it.
+    std::filesystem::create_directory(folder_.path() / "HIGHSCORE.DAT.tmp");
+    EXPECT_FALSE(SaveHighScores());
+    EXPECT_EQ(FileText(), old);
+    std::filesystem::remove(folder_.path() / "HIGHSCORE.DAT.tmp");
+
+    // A disk that fills up while the table is written.
+    rlimit previous;
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 20;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    bool saved = SaveHighScores();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(FileText(), old);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT.tmp"));
+
+    EXPECT_TRUE(SaveHighScores());
+    LoadHighScores();
+    EXPECT_STREQ(g_highScores.names[0], "Newcomer");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The title screen: the intro's timeline, the cursor, the entries and the volume bars.
+#include <algorithm>
+
+#include "audio/music_player.h"
+#include "audio/sound.h"
+#include "screen_run.h"
+
+namespace {
+
+using MainMenu = ScreenRun;
+
+struct MenuFrame {
+    int32_t timer;
+    uint8_t logo;
+    int16_t curtain;
+    int32_t panel;
+    double velocity;
+    int16_t item;
+    bool musicPlaying;
+    std::vector<int> sounds;
+};
+
+bool Has(const std::vector<int>& sounds, int sound) {
+    return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+}
+
+TEST_F(MainMenu, IntroRunsToTheFrame) {
+    Start();
+    Pass();
+    ASSERT_EQ(g_gameMode, ModeMenu);
+    // Down is held all through: the cursor may move only once the curtain is 60 pixels up.
+    std::vector<MenuFrame> intro;
+    for (int i = 0; i < 700; ++i) {
+        Pass({DIK_DOWN});
+        intro.push_back({g_menuTimer, g_logoShown, g_curtainOffset, g_panelOffset, g_panelVelocity,
+                         g_menuItem, g_music->IsPlaying(), sounds_});
+    }
+    const int remarks[] = {SndPants, SndPoupon, SndTheMan, SndImJesus, SndPrincess};
+    int firstBounce = 0;
+    for (int i = 0; i < 700; ++i) {
+        SCOPED_TRACE(i);
+        int step = i + 1;  // the first menu frame is the first logic step
+        const MenuFrame& f = intro[i];
+        EXPECT_EQ(f.timer, std::min(step, 600));
+        EXPECT_EQ(f.logo, step >= 100 && step < 300);
+        EXPECT_EQ(Has(f.sounds, SndHello), step == 100);
+        EXPECT_EQ(f.musicPlaying, step >= 350);
+        EXPECT_EQ(f.curtain, std::max(-320, std::min(0, 350 - step)));
+        int remarksHeard = 0;
+        for (int remark : remarks) {
+            remarksHeard += Has(f.sounds, remark);
+        }
+        EXPECT_EQ(remarksHeard, step == 500 ? 1 : 0);
+        // Held from the start, Down moves the cursor once, in the first frame the arrows work.
+        EXPECT_EQ(f.item, step >= 411 ? ItemHighScores : ItemNewGame);
+        EXPECT_EQ(Has(f.sounds, SndBeep), step >= 411);
+        if (firstBounce == 0 && f.panel != 0) {
+            firstBounce = step;
+        }
+    }
+    EXPECT_EQ(firstBounce, 410);
+    // From its first bounce step the panel drops at most 90 pixels, lands 11 times, and rests
+    // from the 274th step on.
+    int landings = 0;
+    int32_t deepest = 0;
+    for (int step = 410; step < 410 + 274; ++step) {
+        const MenuFrame& f = intro[step - 1];
+        landings += f.panel == 0;
+        deepest = std::max(deepest, f.panel);
+    }
+    EXPECT_EQ(deepest, 90);
+    EXPECT_EQ(landings, 11);
+    EXPECT_NE(intro[410 + 272 - 1].velocity, 0.0);
+    for (int step = 410 + 273; step <= 700; ++step) {
+        EXPECT_EQ(intro[step - 1].panel, 0);
+        EXPECT_EQ(intro[step - 1].velocity, 0.0);
+    }
+}
+
+TEST_F(MainMenu, EnterDuringTheCurtainStartsANewGameAndEndsTheIntro) {
+    Start();
+    Pass();
+    for (int i = 0; i < 50; ++i) {
+        Pass();
+    }
+    Pass({DIK_RETURN});
+    EXPECT_EQ(g_gameMode, ModeGameStart);
+    EXPECT_EQ(g_keyLatch, 1);
+    EXPECT_EQ(g_menuTimer, 600);
+    EXPECT_EQ(g_curtainOffset, -320);
+    EXPECT_EQ(g_logoShown, 0);
+    const uint16_t* picture = HeadlessFrame();
+    EXPECT_TRUE(std::all_of(picture, picture + 320 * 240, [](uint16_t p) { return p == 0; }));
+}
+
+TEST_F(MainMenu, CursorMovesOncePerPressAndWraps) {
+    SkipIntro();
+    struct Press {
+        std::initializer_list<uint8_t> keys;
+        int16_t item;
+    };
+    const Press presses[] = {
+        {{DIK_UP}, ItemQuit},      {{DIK_UP}, ItemHelp},         {{DIK_DOWN}, ItemQuit},
+        {{DIK_DOWN}, ItemNewGame}, {{DIK_DOWN}, ItemHighScores}, {{DIK_UP, DIK_DOWN}, ItemNewGame},
+    };
+    for (const Press& press : presses) {
+        for (int held = 0; held < 3; ++held) {
+            Pass(press.keys);
+            EXPECT_EQ(g_menuItem, press.item);
+            EXPECT_TRUE(Played(SndBeep));
+        }
+        Pass();
+        EXPECT_FALSE(Played(SndBeep));
+    }
+}
+
+TEST_F(MainMenu, VolumeBarsChangeOnePressAtATime) {
+    SkipIntro();
+    Pass({DIK_MINUS});
+    EXPECT_EQ(g_soundVolume, 100);
+    EXPECT_EQ(g_musicVolume, 9000);
+    EXPECT_EQ(g_musicVolumeShown, 0);
+    Pass({DIK_S});
+    EXPECT_EQ(g_soundVolumeShown, 1);
+    for (int i = 0; i < 5; ++i) {
+        Pass({DIK_MINUS});
+        EXPECT_EQ(g_soundVolume, 90);
+        EXPECT_EQ(Played(SndHuh), i == 0);
+    }
+    for (int press = 0; press < 3; ++press) {
+        Pass({DIK_EQUALS});
+        Pass();
+    }
+    EXPECT_EQ(g_soundVolume, 100);
+    Pass({DIK_M});
+    EXPECT_EQ(g_soundVolumeShown, 0);
+    EXPECT_EQ(g_musicVolumeShown, 1);
+    for (int press = 0; press < 12; ++press) {
+        Pass({DIK_MINUS});
+        Pass();
+    }
+    EXPECT_EQ(g_musicVolume, 0);
+    EXPECT_EQ(g_soundVolume, 100);
+    Pass({DIK_S, DIK_M});
+    EXPECT_EQ(g_musicVolumeShown, 1);
+    EXPECT_EQ(g_soundVolumeShown, 0);
+    // The bar stays for 200 steps after the last change, counting the one it was changed in.
+    Pass({DIK_EQUALS});
+    EXPECT_EQ(g_musicVolume, 1000);
+    for (int i = 1; i < 200; ++i) {
+        Pass();
+    }
+    EXPECT_EQ(g_musicVolumeShown, 1);
+    Pass();
+    EXPECT_EQ(g_musicVolumeShown, 0);
+    Pass({DIK_EQUALS});
+    EXPECT_EQ(g_musicVolume, 1000);
+}
+
+TEST_F(MainMenu, EntriesLeadToTheirScreensAndTheCursorComesHome) {
+    struct Case {
+        MenuItem item;
+        int16_t mode;
+        bool vorpEat;
+    };
+    const Case cases[] = {
+        {ItemHighScores, ModeHighScores, true},
+        {ItemHelp, ModeHelp, false},
+        {ItemNewGame, ModeGameStart, false},
+    };
+    SkipIntro();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Choose(c.item);
+        EXPECT_EQ(g_gameMode, c.mode);
+        EXPECT_EQ(Played(SndVorpEat), c.vorpEat);
+        EXPECT_EQ(g_menuItem, ItemNewGame);
+        Pass();
+        if (c.mode != ModeGameStart) {
+            Pass({DIK_ESCAPE});
+            EXPECT_EQ(g_gameMode, ModeMenu);
+        }
+    }
+    EXPECT_EQ(g_modeState, PhaseGetReady);
+}
+
+class MenuQuit : public ScreenRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
+    SkipIntro();
+    if (GetParam()) {
+        Choose(ItemQuit);
+        EXPECT_EQ(g_menuItem, ItemQuit);
+    } else {
+        Pass({DIK_ESCAPE});
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT"));
+    EXPECT_TRUE(Pass());
+    EXPECT_FALSE(Pass());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEntryOrEscape, MenuQuit, ::testing::Bool());
+
+}  // namespace

@@ -1,0 +1,73 @@
+// However the run ends, the table of this run is in HIGHSCORE.DAT afterwards.
+#include "screen_run.h"
+
+namespace {
+
+class ShutdownSave : public ScreenRun {
+   protected:
+    // Runs until the loop ends by itself; the window was closed before it.
+    void CloseWindowAndFinish() {
+        HeadlessPostClose();
+        int passes = 0;
+        while (Pass() && passes < 10) {
+            ++passes;
+        }
+        EXPECT_LT(passes, 10);
+        FinishProgram();
+        started_ = false;
+    }
+
+    void ExpectFileHoldsTheEntry(const char* name, int32_t score, int place) {
+        ResetHighScores(1);
+        LoadHighScores();
+        EXPECT_STREQ(g_highScores.names[place], name);
+        EXPECT_EQ(g_highScores.scores[place], score);
+        EXPECT_STRNE(g_highScores.names[0], "CHEATER!");
+    }
+};
+
+TEST_F(ShutdownSave, ClosingTheWindowOnAnyScreenKeepsTheTable) {
+    struct Case {
+        MenuItem entry;  // the screen the window is closed on
+        int16_t mode;
+    };
+    const Case cases[] = {
+        {ItemNewGame, ModePlay},
+        {ItemHelp, ModeHelp},
+        {ItemHighScores, ModeHighScores},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        SkipIntro();
+        InsertHighScore("Gulp", 75);
+        Choose(c.entry);
+        for (int i = 0; i < 30; ++i) {
+            Pass();
+        }
+        EXPECT_EQ(g_gameMode, c.mode);
+        CloseWindowAndFinish();
+        ExpectFileHoldsTheEntry("Gulp", 75, 3);
+    }
+}
+
+TEST_F(ShutdownSave, ClosingDuringTheIntroKeepsTheTable) {
+    Start();
+    Pass();
+    InsertHighScore("Early", 95);
+    Pass();
+    CloseWindowAndFinish();
+    ExpectFileHoldsTheEntry("Early", 95, 1);
+}
+
+// Shut down before the table was ever read: the file on disk is left as it is.
+TEST_F(ShutdownSave, TableNeverLoadedIsNeverWritten) {
+    const std::string text = "#not ours, not touched";
+    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    Start();
+    FinishProgram();
+    started_ = false;
+    EXPECT_EQ(ReadFile(folder_.path() / "HIGHSCORE.DAT"), text);
+}
+
+}  // namespace

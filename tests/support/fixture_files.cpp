@@ -1,0 +1,98 @@
+#include "tests/support/fixture_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "audio/sound.h"
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "poo-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char* made = mkdtemp(buffer.data());
+    path = std::string(made != nullptr ? made : ".") + "/";
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+namespace {
+
+void Put32(std::vector<uint8_t>& bytes, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+void Put16(std::vector<uint8_t>& bytes, uint16_t value) {
+    bytes.push_back(static_cast<uint8_t>(value));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutText(std::vector<uint8_t>& bytes, const char* text) {
+    bytes.insert(bytes.end(), text, text + 4);
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeWave(uint32_t samples) {
+    std::vector<uint8_t> bytes;
+    PutText(bytes, "RIFF");
+    Put32(bytes, 36 + samples + (samples & 1));
+    PutText(bytes, "WAVE");
+    PutText(bytes, "fmt ");
+    Put32(bytes, 16);
+    Put16(bytes, 1);
+    Put16(bytes, 1);
+    Put32(bytes, 11025);
+    Put32(bytes, 11025);
+    Put16(bytes, 1);
+    Put16(bytes, 8);
+    PutText(bytes, "data");
+    Put32(bytes, samples);
+    bytes.insert(bytes.end(), samples, 128);
+    if (samples & 1) {
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> MakeMp3(uint32_t frames) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t i = 0; i < frames; ++i) {
+        // 128 kbit/s at 44100 Hz: 417 bytes a frame without padding.
+        std::vector<uint8_t> frame(417, 0);
+        frame[0] = 0xff;
+        frame[1] = 0xfb;
+        frame[2] = 0x90;
+        frame[3] = 0x00;
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    return bytes;
+}
+
+void WriteGameSounds(const std::string& folder, const std::vector<std::string>& missing) {
+    for (int i = 0; i < kSoundCount; ++i) {
+        std::string name = kSoundFiles[i];
+        if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            WriteFile(folder + "sound/" + name, MakeWave(static_cast<uint32_t>(100 + i)));
+        }
+    }
+}
+
+void WriteTune(const std::string& folder, const std::string& name, uint32_t frames) {
+    WriteFile(folder + "music/" + name, MakeMp3(frames));
+}

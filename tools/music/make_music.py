@@ -1,0 +1,131 @@
+"""Composes and renders the four tunes into assets/music/ (WAV, then lame to MP3)."""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sequencer import Song  # noqa: E402
+
+GROOVE = "x.hhs.hhk.hks.ho"
+GROOVE_FILL = "x.hhs.hhk.s.ssss"
+STRAIGHT = "k.h.s.h.k.h.s.h."
+
+# Cooking: the bouncy tune that loops through a game.
+COOK_CHORDS_A = ["C", "Am", "F", "G", "C", "Am", "Dm/G", "C"]
+COOK_A = ["e5.1 g5.1 c6.2 b5.1 g5.1 e5.2", "a5.1 c6.1 e6.2 d6.1 c6.1 a5.2",
+          "f5.1 a5.1 c6.1 a5.1 g5.2 f5.2", "d5.1 g5.1 b5.2 a5.2 g5.2",
+          "e5.1 g5.1 c6.2 d6.1 e6.1 c6.2", "a5.2 e5.1 a5.1 c6.2 b5.2",
+          "a5.1 f5.1 d5.2 g5.1 b5.1 d6.2", "c6.4 r.2 g5.1 g5.1"]
+COOK_CHORDS_B = ["F", "G", "Em", "Am", "F", "G", "C", "C"]
+COOK_B = ["a5.2 c6.1 a5.1 f5.2 a5.2", "b5.2 d6.1 b5.1 g5.2 b5.2",
+          "g5.1 b5.1 e6.2 d6.1 b5.1 g5.2", "a5.1 c6.1 e6.2 c6.2 a5.2",
+          "f5.1 a5.1 c6.1 f6.1 e6.2 c6.2", "d6.1 c6.1 b5.1 a5.1 g5.2 d5.2",
+          "e5.1 g5.1 c6.1 e6.1 d6.2 b5.2", "c6.6 r.2"]
+COOK_BRIDGE_CHORDS = ["Am", "F", "Dm", "G"]
+COOK_BRIDGE = ["e6.1 r.1 e6.1 d6.1 c6.2 a5.2", "c6.1 r.1 c6.1 a5.1 f5.2 a5.2",
+               "d6.1 f6.1 e6.1 d6.1 c6.1 a5.1 f5.2", "g5.1 a5.1 b5.1 d6.1 f6.2 g6.2"]
+
+# Title theme.
+THEME_CHORDS_A = ["F", "Dm", "Bb", "C", "F", "Dm", "Gm/C", "F"]
+THEME_A = ["c5.2 f5.2 a5.3 g5.1", "f5.2 d5.2 a4.4", "bb4.1 d5.1 f5.2 bb5.3 a5.1", "g5.2 e5.2 c5.4",
+           "c5.1 f5.1 a5.2 c6.3 bb5.1", "a5.2 f5.2 d5.4", "g5.2 bb5.2 a5.1 g5.1 e5.2", "f5.6 r.2"]
+THEME_CHORDS_B = ["Bb", "C", "Am", "Dm", "Bb", "C", "F", "F"]
+THEME_B = ["d6.3 c6.1 bb5.2 f5.2", "c6.3 bb5.1 a5.2 g5.2", "a5.3 g5.1 e5.2 c5.2", "d5.2 f5.2 a5.4",
+           "bb5.2 a5.1 g5.1 f5.2 d5.2", "e5.2 g5.2 c6.2 e6.2", "f6.4 c6.2 a5.2", "f5.6 r.2"]
+
+# High-score table.
+HIGH_CHORDS = ["G", "Em", "C", "D", "G", "Em", "C", "D"]
+HIGH_A = ["d5.1 g5.1 b5.1 d6.1 b5.2 g5.2", "e5.1 g5.1 b5.1 e6.1 d6.2 b5.2",
+          "c6.2 e6.2 d6.1 c6.1 b5.1 a5.1", "a5.2 f#5.2 d5.4",
+          "g5.1 b5.1 d6.2 g6.2 f#6.1 e6.1", "e6.2 b5.2 g5.2 e5.2",
+          "c6.1 b5.1 a5.1 g5.1 a5.2 d6.2", "d6.4 c6.2 a5.2"]
+HIGH_END = HIGH_A[:6] + ["c6.1 e6.1 g6.2 f#6.2 d6.2", "g6.6 r.2"]
+HIGH_END_CHORDS = HIGH_CHORDS[:7] + ["G"]
+
+
+def cooking():
+    song = Song(bpm=136, bars=46, seed=7)
+    song.chords(["C", "C"], arp=False)
+    song.beat(1, GROOVE)
+    song.advance(1)
+    song.beat(1, GROOVE_FILL)
+    song.advance(1)
+    for lead in ((0, 0.25), (0, 0.5)):
+        song.chords(COOK_CHORDS_A)
+        song.beat(7, GROOVE)
+        song.advance(7)
+        song.beat(1, GROOVE_FILL)
+        song.advance(-7)
+        song.melody(COOK_A, transpose=lead[0], duty=lead[1])
+        song.advance(8)
+    for chords, tune in ((COOK_CHORDS_B, COOK_B), (COOK_CHORDS_A, COOK_A),
+                         (COOK_BRIDGE_CHORDS, COOK_BRIDGE), (COOK_CHORDS_B, COOK_B)):
+        song.chords(chords)
+        song.beat(len(chords), GROOVE)
+        song.melody(tune, duty=0.25 if tune is not COOK_BRIDGE else 0.125)
+        song.advance(len(chords))
+    return song
+
+
+def theme():
+    song = Song(bpm=112, bars=30, seed=3)
+    song.chords(["F", "Dm", "Bb", "C"], style="held")
+    song.beat(2, "k.......k.......")
+    song.advance(2)
+    song.beat(2, STRAIGHT)
+    song.advance(2)
+    for chords, tune, duty in ((THEME_CHORDS_A, THEME_A, 0.25), (THEME_CHORDS_B, THEME_B, 0.5),
+                               (THEME_CHORDS_A, THEME_A, 0.125)):
+        song.chords(chords)
+        song.beat(8, STRAIGHT)
+        song.melody(tune, duty=duty, vibrato=0.01)
+        song.melody(tune, transpose=-12, duty=0.5, gain=0.08)
+        song.advance(8)
+    song.chords(["Bb", "F"], style="held")
+    song.melody(["a5.2 c6.2 d6.2 e6.2", "f6.6 r.2"], vibrato=0.012)
+    song.beat(1, "k.......s...s.s.")
+    return song
+
+
+def game_over():
+    song = Song(bpm=84, bars=2.3, seed=5)
+    song.chords(["Cm", "Fm/G"], style="held", octave=2, arp_gain=0.05)
+    song.melody(["g5.2 f5.2 eb5.2 d5.2", "c5.1 b4.1 c5.6"], duty=0.5, vibrato=0.02)
+    song.melody(["eb5.2 d5.2 c5.2 b4.2", "g4.2 f4.2 eb4.4"], duty=0.25, gain=0.12)
+    song.beat(1, "k...............")
+    return song
+
+
+def high_score():
+    song = Song(bpm=124, bars=16, seed=9)
+    song.chords(HIGH_CHORDS)
+    song.beat(8, GROOVE)
+    song.melody(HIGH_A)
+    song.advance(8)
+    song.chords(HIGH_END_CHORDS)
+    song.beat(7, GROOVE)
+    song.advance(7)
+    song.beat(1, GROOVE_FILL)
+    song.advance(-7)
+    song.melody(HIGH_END, duty=0.5)
+    song.melody(HIGH_END, transpose=-12, duty=0.25, gain=0.1)
+    return song
+
+
+TUNES = {"theme.mp3": theme, "cooking.mp3": cooking, "gameover.mp3": game_over, "highscore.mp3": high_score}
+
+
+def main(root):
+    out_dir = os.path.join(root, "assets", "music")
+    os.makedirs(out_dir, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, compose in TUNES.items():
+            wav = os.path.join(tmp, name + ".wav")
+            compose().write_wav(wav)
+            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "96", "--resample", "22.05", wav,
+                            os.path.join(out_dir, name)], check=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))

@@ -1,0 +1,116 @@
+#include "tools/sim/key_script.h"
+
+#include <sstream>
+
+#include "input/keyboard.h"
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    uint8_t code;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"ESCAPE", DIK_ESCAPE},       {"RETURN", DIK_RETURN},       {"SPACE", DIK_SPACE},
+    {"BACK", DIK_BACK},           {"TAB", DIK_TAB},             {"MINUS", DIK_MINUS},
+    {"EQUALS", DIK_EQUALS},       {"LCONTROL", DIK_LCONTROL},   {"RCONTROL", DIK_RCONTROL},
+    {"LSHIFT", DIK_LSHIFT},       {"RSHIFT", DIK_RSHIFT},       {"UP", DIK_UP},
+    {"DOWN", DIK_DOWN},           {"LEFT", DIK_LEFT},           {"RIGHT", DIK_RIGHT},
+    {"SEMICOLON", DIK_SEMICOLON}, {"APOSTROPHE", DIK_APOSTROPHE}, {"GRAVE", DIK_GRAVE},
+    {"COMMA", DIK_COMMA},         {"PERIOD", DIK_PERIOD},       {"SLASH", DIK_SLASH},
+    {"BACKSLASH", DIK_BACKSLASH}, {"LBRACKET", DIK_LBRACKET},   {"RBRACKET", DIK_RBRACKET},
+    {"A", DIK_A}, {"B", DIK_B}, {"C", DIK_C}, {"D", DIK_D}, {"E", DIK_E}, {"F", DIK_F},
+    {"G", DIK_G}, {"H", DIK_H}, {"I", DIK_I}, {"J", DIK_J}, {"K", DIK_K}, {"L", DIK_L},
+    {"M", DIK_M}, {"N", DIK_N}, {"O", DIK_O}, {"P", DIK_P}, {"Q", DIK_Q}, {"R", DIK_R},
+    {"S", DIK_S}, {"T", DIK_T}, {"U", DIK_U}, {"V", DIK_V}, {"W", DIK_W}, {"X", DIK_X},
+    {"Y", DIK_Y}, {"Z", DIK_Z}, {"0", DIK_0}, {"1", DIK_1}, {"2", DIK_2}, {"3", DIK_3},
+    {"4", DIK_4}, {"5", DIK_5}, {"6", DIK_6}, {"7", DIK_7}, {"8", DIK_8}, {"9", DIK_9},
+};
+
+bool ParseFrameNumber(const std::string& text, uint64_t& value) {
+    if (text.empty() || text.size() > 18) {
+        return false;
+    }
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+int KeyCodeByName(const std::string& name) {
+    for (const NamedKey& key : kNamedKeys) {
+        if (name == key.name) {
+            return key.code;
+        }
+    }
+    return -1;
+}
+
+bool ParseKeyNames(const std::string& line, std::vector<uint8_t>& codes, std::string& error) {
+    std::istringstream words(line);
+    std::string name;
+    while (words >> name) {
+        int code = KeyCodeByName(name);
+        if (code < 0) {
+            error = "unknown key name \"" + name + "\"";
+            return false;
+        }
+        codes.push_back(static_cast<uint8_t>(code));
+    }
+    return true;
+}
+
+bool KeyScript::Parse(const std::string& text, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string where = "line " + std::to_string(number) + ": ";
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string frames;
+        if (!(words >> frames)) {
+            continue;
+        }
+        KeyHold hold{};
+        size_t dash = frames.find('-');
+        bool ranged = dash != std::string::npos;
+        if (!ParseFrameNumber(frames.substr(0, dash), hold.from) ||
+            (ranged && !ParseFrameNumber(frames.substr(dash + 1), hold.to))) {
+            error = where + "bad frame range \"" + frames + "\"";
+            return false;
+        }
+        if (!ranged) {
+            hold.to = hold.from;
+        }
+        if (hold.to < hold.from) {
+            error = where + "frame range \"" + frames + "\" ends before it begins";
+            return false;
+        }
+        std::string rest;
+        std::getline(words, rest);
+        std::string keyError;
+        if (!ParseKeyNames(rest, hold.codes, keyError)) {
+            error = where + keyError;
+            return false;
+        }
+        holds.push_back(hold);
+    }
+    return true;
+}
+
+std::vector<uint8_t> KeyScript::KeysAt(uint64_t frame) const {
+    std::vector<uint8_t> codes;
+    for (const KeyHold& hold : holds) {
+        if (frame >= hold.from && frame <= hold.to) {
+            codes.insert(codes.end(), hold.codes.begin(), hold.codes.end());
+        }
+    }
+    return codes;
+}

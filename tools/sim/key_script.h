@@ -1,0 +1,30 @@
+// The keys a scripted run holds down, frame by frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// The scan code of a key name ("ESCAPE", "A", "UP"...), or -1 for a name the game does not know.
+int KeyCodeByName(const std::string& name);
+
+struct KeyHold {
+    uint64_t from;
+    uint64_t to;
+    std::vector<uint8_t> codes;
+};
+
+// Lines "FROM[-TO] KEY [KEY ...]"; '#' starts a comment, blank lines are skipped.
+class KeyScript {
+public:
+    // False with a message naming the line when a line cannot be read.
+    bool Parse(const std::string& text, std::string& error);
+    std::vector<uint8_t> KeysAt(uint64_t frame) const;
+
+private:
+    std::vector<KeyHold> holds;
+};
+
+// The names on one line of interactive input; false with a message for an unknown one.
+bool ParseKeyNames(const std::string& line, std::vector<uint8_t>& codes, std::string& error);

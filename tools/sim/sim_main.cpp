@@ -1,0 +1,122 @@
+// poo-sim: the game itself on the headless backend, one frame after another on a virtual clock,
+// with the keys of a script or of standard input, a trace line per frame and pictures on demand.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_state.h"
+#include "app/main_window.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "tools/sim/key_script.h"
+#include "tools/sim/png_writer.h"
+#include "tools/sim/sim_options.h"
+#include "tools/sim/trace.h"
+
+namespace {
+
+constexpr int kBadArgument = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "poo-sim: %s\n", message.c_str());
+    return kBadArgument;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return !file.bad();
+}
+
+void HoldKeys(const std::vector<uint8_t>& codes) {
+    HeadlessReleaseAllKeys();
+    for (uint8_t code : codes) {
+        HeadlessSetKey(code, true);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    std::string error;
+    if (!ParseSimOptions(argc, argv, options, error)) {
+        return Fail(error);
+    }
+    KeyScript script;
+    if (!options.keysFile.empty()) {
+        std::string text;
+        if (!ReadFile(options.keysFile, text)) {
+            return Fail("cannot read the key script \"" + options.keysFile + "\"");
+        }
+        if (!script.Parse(text, error)) {
+            return Fail(options.keysFile + ", " + error);
+        }
+    }
+    std::ofstream trace;
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            return Fail("cannot write the trace file \"" + options.traceFile + "\"");
+        }
+    }
+    // Sounds and tunes lie beside this program; the working folder only holds the high scores.
+    HeadlessSetProgramFolder(PlatformProgramFolder());
+    if (!options.dir.empty() && chdir(options.dir.c_str()) != 0) {
+        return Fail("cannot work in the folder \"" + options.dir + "\"");
+    }
+
+    HeadlessReset();
+    HeadlessSetSeed(options.seed);
+    HeadlessSetTime(0);
+    if (!StartProgram()) {
+        return Fail("the game could not start");
+    }
+    for (uint64_t frame = 0; frame < options.frames; ++frame) {
+        if (options.interactive) {
+            std::string line;
+            if (!std::getline(std::cin, line)) {
+                break;
+            }
+            std::vector<uint8_t> codes;
+            if (!ParseKeyNames(line, codes, error)) {
+                FinishProgram();
+                return Fail("frame " + std::to_string(frame) + ": " + error);
+            }
+            HoldKeys(codes);
+        } else {
+            HoldKeys(script.KeysAt(frame));
+        }
+        uint64_t start = frame * options.frameMsNumerator / options.frameMsDenominator;
+        HeadlessSetTime(static_cast<uint32_t>(start));
+        int ranMode = g_gameMode;
+        if (!RunMessageLoopPass()) {
+            break;
+        }
+        FrameFacts facts{frame, static_cast<uint32_t>(start), ranMode, HeadlessTakeVoicesStarted()};
+        std::string line = TraceLine(facts);
+        if (trace.is_open()) {
+            trace << line << '\n';
+        }
+        if (options.interactive) {
+            std::cout << line << '\n' << std::flush;
+        }
+        for (const Shot& shot : options.shots) {
+            if (shot.frame == frame && !WritePng(shot.path, HeadlessFrame(), kScreenWidth, kScreenHeight)) {
+                FinishProgram();
+                return Fail("cannot write the picture \"" + shot.path + "\"");
+            }
+        }
+    }
+    int code = FinishProgram();
+    trace.flush();
+    return trace.is_open() && !trace ? Fail("the trace file could not be written") : code;
+}

@@ -1,0 +1,114 @@
+#include "tools/sim/sim_options.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: poo-sim --frames N [--seed S] [--keys FILE | --interactive] [--trace FILE] "
+    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS]";
+
+bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t& value) {
+    if (text.empty() || text.size() > 19) {
+        return false;
+    }
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value <= limit;
+}
+
+// "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
+bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
+    size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    if (fraction.size() > 6 || (whole.empty() && fraction.empty())) {
+        return false;
+    }
+    uint64_t wholeValue = 0, fractionValue = 0;
+    if ((!whole.empty() && !ParseUnsigned(whole, 1000000, wholeValue)) ||
+        (!fraction.empty() && !ParseUnsigned(fraction, 999999, fractionValue))) {
+        return false;
+    }
+    denominator = 1;
+    for (size_t i = 0; i < fraction.size(); ++i) {
+        denominator *= 10;
+    }
+    numerator = wholeValue * denominator + fractionValue;
+    return numerator > 0;
+}
+
+}  // namespace
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+    bool haveFrames = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        bool takesValue = option == "--frames" || option == "--seed" || option == "--frame-ms" ||
+                          option == "--dir" || option == "--keys" || option == "--trace" ||
+                          option == "--shot";
+        if (option == "--interactive") {
+            options.interactive = true;
+            continue;
+        }
+        if (!takesValue) {
+            error = "unknown argument \"" + option + "\"; " + kUsage;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        std::string value = argv[++i];
+        uint64_t number = 0;
+        if (option == "--frames") {
+            if (!ParseUnsigned(value, UINT64_MAX / 2, number)) {
+                error = "--frames needs a whole number, not \"" + value + "\"";
+                return false;
+            }
+            options.frames = number;
+            haveFrames = true;
+        } else if (option == "--seed") {
+            if (!ParseUnsigned(value, UINT32_MAX, number)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
+                return false;
+            }
+            options.seed = static_cast<uint32_t>(number);
+        } else if (option == "--frame-ms") {
+            if (!ParseFrameMs(value, options.frameMsNumerator, options.frameMsDenominator)) {
+                error = "--frame-ms needs a positive number of milliseconds, not \"" + value + "\"";
+                return false;
+            }
+        } else if (option == "--dir") {
+            options.dir = value;
+        } else if (option == "--keys") {
+            options.keysFile = value;
+        } else if (option == "--trace") {
+            options.traceFile = value;
+        } else {
+            size_t colon = value.find(':');
+            if (colon == std::string::npos || colon + 1 == value.size() ||
+                !ParseUnsigned(value.substr(0, colon), UINT64_MAX / 2, number)) {
+                error = "--shot needs FRAME:FILE.png, not \"" + value + "\"";
+                return false;
+            }
+            options.shots.push_back(Shot{number, value.substr(colon + 1)});
+        }
+    }
+    if (!haveFrames && options.interactive) {
+        options.frames = UINT64_MAX;  // an interactive run goes on until its input ends
+    } else if (!haveFrames) {
+        error = std::string("--frames is required; ") + kUsage;
+        return false;
+    }
+    if (options.interactive && !options.keysFile.empty()) {
+        error = "--keys and --interactive cannot be used together";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Shot {
+    uint64_t frame;
+    std::string path;
+};
+
+struct SimOptions {
+    uint64_t frames = 0;
+    uint32_t seed = 1;
+    // Virtual milliseconds per frame as a fraction, so the default 1000/60 is exact.
+    uint64_t frameMsNumerator = 1000;
+    uint64_t frameMsDenominator = 60;
+    std::string dir;
+    std::string keysFile;
+    bool interactive = false;
+    std::string traceFile;
+    std::vector<Shot> shots;
+};
+
+// False with a one-line message for anything it cannot take.
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);

@@ -1,0 +1,196 @@
+#include "tools/sim/trace.h"
+
+#include "actors/chef.h"
+#include "actors/cop.h"
+#include "actors/food.h"
+#include "actors/poo.h"
+#include "app/game_state.h"
+#include "audio/music_player.h"
+#include "play/game_over.h"
+#include "play/play_loop.h"
+#include "screens/high_score_file.h"
+#include "screens/main_menu.h"
+
+namespace {
+
+// Writes a JSON object field by field, commas and quoting taken care of.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : out(out) { out += '{'; }
+    ~JsonObject() { out += '}'; }
+
+    std::string& Key(const char* name) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += '"';
+        out += name;
+        out += "\":";
+        return out;
+    }
+    void Number(const char* name, int64_t value) { Key(name) += std::to_string(value); }
+
+private:
+    std::string& out;
+    bool first = true;
+};
+
+void AppendString(std::string& out, const char* text) {
+    out += '"';
+    for (const char* c = text; *c != '\0'; ++c) {
+        unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += static_cast<char>(byte);
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    out += '"';
+}
+
+template <typename T>
+void AppendList(std::string& out, const T& items) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += std::to_string(item);
+    }
+    out += ']';
+}
+
+void AppendWalker(std::string& out, const Actor& actor, int16_t alert) {
+    JsonObject object(out);
+    object.Number("tileX", actor.tileX);
+    object.Number("tileY", actor.tileY);
+    object.Number("pixelX", actor.pixelX);
+    object.Number("pixelY", actor.pixelY);
+    object.Number("facing", actor.facing);
+    object.Number("state", actor.state);
+    object.Number("alert", alert);
+}
+
+void AppendPoo(std::string& out) {
+    if (g_poo == nullptr) {
+        out += "null";
+        return;
+    }
+    JsonObject object(out);
+    object.Number("tileX", g_poo->tileX);
+    object.Number("tileY", g_poo->tileY);
+    object.Number("pixelX", g_poo->pixelX);
+    object.Number("pixelY", g_poo->pixelY);
+    object.Number("facing", g_poo->facing);
+    object.Number("state", g_poo->state);
+    object.Number("finished", g_poo->finished);
+    object.Number("cloudActive", g_poo->cloudActive);
+    object.Number("cloudX", g_poo->cloudX);
+    object.Number("cloudY", g_poo->cloudY);
+}
+
+void AppendFoods(std::string& out) {
+    out += '[';
+    bool first = true;
+    for (const Food* food : g_foods) {
+        if (food == nullptr) {
+            continue;
+        }
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        JsonObject object(out);
+        object.Number("slot", food->slotIndex);
+        object.Number("kind", food->kind);
+        object.Number("tileX", food->tileX);
+        object.Number("tileY", food->tileY);
+        object.Number("height", food->height);
+    }
+    out += ']';
+}
+
+void AppendHighScores(std::string& out) {
+    out += '[';
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += '[';
+        AppendString(out, g_highScores.names[i]);
+        out += ',';
+        out += std::to_string(g_highScores.scores[i]);
+        out += ']';
+    }
+    out += ']';
+}
+
+}  // namespace
+
+std::string TraceLine(const FrameFacts& facts) {
+    std::string out;
+    {
+        JsonObject line(out);
+        line.Number("frame", static_cast<int64_t>(facts.frame));
+        line.Number("ms", facts.ms);
+        line.Number("ranMode", facts.ranMode);
+        line.Number("gameMode", g_gameMode);
+        line.Number("modeState", g_modeState);
+        AppendList(line.Key("sounds"), facts.sounds);
+        {
+            JsonObject music(line.Key("music"));
+            std::string& file = music.Key("file");
+            if (g_music != nullptr && !g_music->fileName.empty()) {
+                AppendString(file, g_music->fileName.c_str());
+            } else {
+                file += "null";
+            }
+            music.Number("state", g_music != nullptr ? g_music->state : MusicEmpty);
+        }
+        line.Number("menuItem", g_menuItem);
+        line.Number("menuTimer", g_menuTimer);
+        line.Number("score", g_poo != nullptr ? static_cast<int64_t>(g_poo->GetScore()) : 0);
+        line.Number("stomach", g_poo != nullptr ? g_poo->GetStomach() : 0);
+        line.Number("meterLevel", g_meterLevel);
+        AppendList(line.Key("clock"), std::vector<int>{g_clockMinutes, g_clockSeconds});
+        line.Number("activeCops", g_activeCops);
+        AppendPoo(line.Key("poo"));
+        std::string& chef = line.Key("chef");
+        if (g_chef != nullptr) {
+            AppendWalker(chef, *g_chef, g_chef->alert);
+        } else {
+            chef += "null";
+        }
+        std::string& cops = line.Key("cops");
+        cops += '[';
+        for (int i = 0; i < g_activeCops && i < kCopCount; ++i) {
+            if (i > 0) {
+                cops += ',';
+            }
+            AppendWalker(cops, *g_cops[i], g_cops[i]->alert);
+        }
+        cops += ']';
+        AppendFoods(line.Key("foods"));
+        std::vector<int> condiments;
+        for (int16_t i = 0; g_poo != nullptr && i < kCondimentSlots; ++i) {
+            condiments.push_back(g_poo->GetCondiment(i));
+        }
+        AppendList(line.Key("condiments"), condiments);
+        if (facts.ranMode == ModeLoading || facts.ranMode == ModeHighScores) {
+            AppendHighScores(line.Key("highScores"));
+        }
+        if (facts.ranMode == ModePlay && g_modeState == PhaseNameEntry) {
+            AppendString(line.Key("playerName"), g_playerName);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,46 @@
+// The screen: a 320x240 back buffer of 16-bit 5-6-5 pixels in memory, sprite surfaces with black as
+// the transparent colour, and the flip that hands the finished picture to the platform.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+constexpr uint16_t kTransparentColor = 0;
+
+struct Rect {
+    int32_t left, top, right, bottom;  // left and top inclusive, right and bottom exclusive
+};
+
+struct Clipper {
+    std::vector<Rect> rects;
+    Rect bounds;  // smallest left/top and largest right/bottom of the rectangles
+};
+
+struct Surface {
+    int32_t width = 0;
+    int32_t height = 0;
+    bool colorKey = false;  // sprite surfaces leave their 0 pixels out when blitted
+    std::vector<uint16_t> pixels;
+    Clipper* clipper = nullptr;  // owned elsewhere; only the back buffer has one
+};
+
+extern Surface* g_primarySurface;
+extern Surface* g_backBuffer;
+extern Clipper* g_backBufferClipper;
+extern uint16_t* g_backBufferBits;  // non-null while the back buffer is locked
+extern int32_t g_backBufferPitch;   // bytes per row while locked, else 0
+
+bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel);
+void ReleaseDisplay();
+Clipper* AttachClipper(Surface* surface, int32_t count, const Rect* rects);
+int32_t FillSurface(Surface* surface, uint16_t color);  // 0, or negative without a surface
+bool FlipScreen();
+bool CreateSurface(int32_t width, int32_t height, Surface** result);
+void ReleaseSurface(Surface*& surface);  // deletes and nulls; a null surface is fine
+bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);
+uint16_t* LockBackBuffer();
+bool UnlockBackBuffer();
+void PlotPixel(int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue, uint16_t* bits,
+               int32_t pitch);
+void DrawHorizontalLine(int32_t x, int32_t y, int32_t length, int32_t red, int32_t green,
+                        int32_t blue, uint16_t* bits, int32_t pitch);
