@@ -205,11 +205,6 @@ void Poo::Update() {
         holdDown = Held(pushDown, holdDown);
         holdLeft = Held(pushLeft, holdLeft);
         holdRight = Held(pushRight, holdRight);
-        // A step only starts into the free tile that ReadInput chose for it.
-        if (IsAligned() && (dx != 0 || dy != 0) &&
-            (tileX + dx != targetX || tileY + dy != targetY || !IsFree(targetX, targetY))) {
-            dx = dy = 0;
-        }
         pixelX = static_cast<int16_t>(pixelX + dx);
         pixelY = static_cast<int16_t>(pixelY + dy);
         if (IsAligned()) {

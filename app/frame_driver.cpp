@@ -16,6 +16,7 @@
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "screens/high_score_file.h"
+#include "screens/screen_art.h"
 #include "video/bitmap.h"
 #include "video/display.h"
 #include "video/font.h"
@@ -101,6 +102,7 @@ bool ShutdownGame() {
         Destroy(food);
     }
     Destroy(g_music);
+    ReleaseFrontEndArt();
     DeleteAllSounds();
     ReleaseDisplay();
     ShutdownInput();

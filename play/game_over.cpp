@@ -24,12 +24,18 @@ namespace {
 constexpr double kCardGravity = 0.25;
 constexpr double kCardTerminalVelocity = -16.0;
 
-int32_t Score() { return static_cast<int32_t>(g_poo->GetScore()); }
+int32_t Score() {
+    return static_cast<int32_t>(g_poo->GetScore());
+}
 
 // A score must beat the last entry of the table to enter it.
-bool IsHighScore() { return Score() > g_highScores.scores[kHighScoreCount - 1]; }
+bool IsHighScore() {
+    return Score() > g_highScores.scores[kHighScoreCount - 1];
+}
 
-bool CardRests() { return g_cardOffset == 0 && g_cardVelocity == 0.0; }
+bool CardRests() {
+    return g_cardOffset == 0 && g_cardVelocity == 0.0;
+}
 
 // Only Shift changed on the letter still held: that does not type the letter again.
 bool OnlyShiftChanged(char c) {

@@ -8,7 +8,7 @@ constexpr int16_t kMaxNameLength = 8;
 constexpr int16_t kCardStartOffset = -640;
 constexpr int16_t kCardMaxBounces = 10;
 
-extern int16_t g_cardOffset;  // the picture's top is drawn at y = -g_cardOffset
+extern int16_t g_cardOffset;   // the picture's top is drawn at y = -g_cardOffset
 extern double g_cardVelocity;  // pixels per logic step, upward positive
 extern int16_t g_cardBounces;
 extern char g_playerName[kMaxNameLength + 1];

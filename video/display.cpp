@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "platform/platform.h"
@@ -28,6 +29,15 @@ Surface* NewSurface(int32_t width, int32_t height, bool colorKey) {
     return surface;
 }
 
+// For four pixels in one word: all ones in each pixel that is not the transparent 0. Sprites are
+// drawn four pixels at a time without a branch per pixel, which black-edged sprites would mispredict.
+uint64_t KeepMask(uint64_t pixels) {
+    constexpr uint64_t kLow15 = 0x7fff7fff7fff7fffull;
+    constexpr uint64_t kTop = 0x8000800080008000ull;
+    uint64_t nonZero = (((pixels & kLow15) + kLow15) | pixels) & kTop;
+    return (nonZero >> 15) * 0xffffull;
+}
+
 // Copies the part of source (0,0)-(width,height) that lands inside clip, leaving out 0 pixels.
 void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surface& source,
                  const Rect& clip) {
@@ -37,13 +47,30 @@ void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surf
     int64_t top = std::max<int64_t>(y, inside.top);
     int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, inside.right);
     int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, inside.bottom);
+    if (left >= right) {
+        return;
+    }
+    size_t count = static_cast<size_t>(right - left);
     for (int64_t row = top; row < bottom; ++row) {
-        const uint16_t* from = &source.pixels[static_cast<size_t>((row - y) * source.width + (left - x))];
-        uint16_t* to = &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
-        for (int64_t column = left; column < right; ++column, ++from, ++to) {
-            if (!source.colorKey || *from != kTransparentColor) {
-                *to = *from;
-            }
+        const uint16_t* from =
+            &source.pixels[static_cast<size_t>((row - y) * source.width + (left - x))];
+        uint16_t* to =
+            &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
+        if (!source.colorKey) {
+            std::memcpy(to, from, count * sizeof(uint16_t));
+            continue;
+        }
+        size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            uint64_t source4, below4;
+            std::memcpy(&source4, from + i, sizeof(source4));
+            std::memcpy(&below4, to + i, sizeof(below4));
+            uint64_t kept = KeepMask(source4);
+            below4 = (source4 & kept) | (below4 & ~kept);
+            std::memcpy(to + i, &below4, sizeof(below4));
+        }
+        for (; i < count; ++i) {
+            to[i] = from[i] != kTransparentColor ? from[i] : to[i];
         }
     }
 }

@@ -41,10 +41,9 @@ bool OpenMixer() {
         return false;
     }
     if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuitSdlPart(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kVoiceCount);
     g_mixer = MixerState::Open;
     return true;
@@ -64,6 +63,6 @@ void PlatformAudioClose() {
     }
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdlPart(SDL_INIT_AUDIO);
     g_mixer = MixerState::Closed;
 }

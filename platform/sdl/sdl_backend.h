@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// Ends one part of SDL, and SDL itself once no part is left.
+void QuitSdlPart(Uint32 part);
+
 // The game's window, or null while none is open.
 SDL_Window* GameWindow();
 

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"

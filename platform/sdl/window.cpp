@@ -74,6 +74,13 @@ bool WindowIsShown() {
 
 }  // namespace
 
+void QuitSdlPart(Uint32 part) {
+    SDL_QuitSubSystem(part);
+    if (SDL_WasInit(0) == 0) {
+        SDL_Quit();
+    }
+}
+
 SDL_Window* GameWindow() {
     return g_window;
 }
@@ -132,7 +139,7 @@ void PlatformCloseWindow() {
         g_icon = nullptr;
     }
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        QuitSdlPart(SDL_INIT_VIDEO);
     }
 }
 

@@ -222,8 +222,8 @@ TEST_F(CopTest, APooWhoStarvedDuringTheChaseIsArrestedAtTheNextTileCentre) {
     ASSERT_FALSE(cop->IsAligned());
     g_poo->finished = 1;
     while (!cop->IsAligned()) {
-        Tick(cop);
         ASSERT_EQ(cop->state, CopRun);
+        Tick(cop);
     }
     EXPECT_EQ(cop->state, CopArrest);
 }

@@ -33,26 +33,20 @@ TEST_F(FoodTest, TheBounceRisesLandsThreeTimesLowerAndFreezes) {
     }
 }
 
-TEST_F(FoodTest, WithoutTimeTheItemHangsInTheAir) {
+TEST_F(FoodTest, ABounceStepNeedsMoreThan30MsAndWithoutTimeTheItemHangsInTheAir) {
     const int16_t slot = PutFood(FoodApple, 5, 9);
     Food* item = g_foods[slot];
-    for (int step = 0; step < 5; ++step) {
-        item->AddTime(31);
-        item->BounceStep();
-    }
-    const int16_t height = item->height;
-    const double velocity = item->velocity;
-    for (int step = 0; step < 10; ++step) {
-        item->BounceStep();  // a step of 30 ms or less is not more than the interval
-    }
-    EXPECT_EQ(item->height, height);
-    EXPECT_EQ(item->velocity, velocity);
     item->AddTime(30);
     item->BounceStep();
-    EXPECT_EQ(item->height, height);
+    EXPECT_EQ(item->height, 16);
     item->AddTime(1);
     item->BounceStep();
-    EXPECT_NE(item->height, height);
+    EXPECT_EQ(item->height, 19);
+    for (int step = 0; step < 10; ++step) {
+        item->BounceStep();
+    }
+    EXPECT_EQ(item->height, 19);
+    EXPECT_EQ(item->velocity, 3.5);
 }
 
 TEST_F(FoodTest, CreationAndDestructionKeepTheCellsFoodFlag) {

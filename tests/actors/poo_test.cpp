@@ -76,19 +76,30 @@ TEST_F(PooTest, APressWalksOnTheSixthFrameAndOnFromTileToTile) {
 }
 
 TEST_F(PooTest, AChangeOfDirectionCostsAStop) {
-    PlacePoo(5, 9);
+    PlacePoo(6, 9);
     for (int frame = 1; frame <= 21; ++frame) {
         PooFrame({DIK_RIGHT});
     }
-    ASSERT_EQ(g_poo->pixelX, 96);  // arrived on (6,9)
+    ASSERT_EQ(g_poo->pixelX, 112);  // arrived on (7,9); (7,10) below is floor
     for (int frame = 22; frame <= 27; ++frame) {
         PooFrame({DIK_DOWN});
-        ASSERT_EQ(g_poo->pixelX, 96) << "frame " << frame;
+        ASSERT_EQ(g_poo->pixelX, 112) << "frame " << frame;
         ASSERT_EQ(g_poo->pixelY, 144) << "frame " << frame;
     }
     EXPECT_EQ(g_poo->facing, DirDown);
     PooFrame({DIK_DOWN});
     EXPECT_EQ(g_poo->pixelY, 145);
+}
+
+TEST_F(PooTest, AKeyHeldForAgesKeepsHimWalking) {
+    PlacePoo(1, 9);
+    g_poo->facing = DirRight;
+    g_poo->holdRight = 32767;
+    for (int frame = 1; frame <= 40; ++frame) {
+        PooFrame({DIK_RIGHT});
+        ASSERT_EQ(g_poo->pixelX, 16 + frame);
+        ASSERT_EQ(g_poo->holdRight, 32767);
+    }
 }
 
 struct BlockCase {
@@ -228,7 +239,7 @@ TEST_F(PooTest, NoSecondBelchWhileTheCloudLasts) {
     PlacePoo(5, 9);
     PooFrame({DIK_RCONTROL});
     ASSERT_EQ(g_poo->stomach, 20);
-    int frames = 0;
+    int frames = 1;
     while (g_poo->cloudActive != 0 && frames < 500) {
         PooFrame({DIK_RCONTROL});
         ++frames;
@@ -298,7 +309,7 @@ TEST_F(PooTest, AnyOtherTileOnTheRouteCancelsTheSecretWalk) {
     walkRight();  // (9,9), the first tile of the route
     ASSERT_EQ(g_poo->walkStep, 1);
     for (int frame = 0; frame < 30; ++frame) {
-        PooFrame({DIK_UP});  // (9,8) is not on the route
+        PooFrame({DIK_DOWN});  // (9,10) is not on the route
     }
     EXPECT_EQ(g_poo->walkArmed, 0);
     EXPECT_EQ(g_poo->walkStep, 0);

@@ -83,7 +83,9 @@ void ExpectSeventyStepPauses(PlayTest& test) {
     }
 }
 
-TEST_F(PlayTest, GameOverPauseLastsSeventySteps) { ExpectSeventyStepPauses(*this); }
+TEST_F(PlayTest, GameOverPauseLastsSeventySteps) {
+    ExpectSeventyStepPauses(*this);
+}
 
 TEST_F(SilentPlayTest, GameOverPauseEndsWithoutMusic) {
     ASSERT_FALSE(g_music->IsLoaded());
@@ -182,13 +184,28 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"higher code waits", {{DIK_A}, {DIK_A, DIK_S}, {DIK_S}, {DIK_S}}, "as"},
         TypingCase{"lower code at once", {{DIK_S}, {DIK_S, DIK_A}}, "sa"},
         TypingCase{"nine refused",
-                   {{DIK_Q}, kNone, {DIK_W}, kNone, {DIK_E}, kNone, {DIK_R}, kNone, {DIK_T},
-                    kNone, {DIK_Y}, kNone, {DIK_U}, kNone, {DIK_I}, kNone, {DIK_O}},
+                   {{DIK_Q},
+                    kNone,
+                    {DIK_W},
+                    kNone,
+                    {DIK_E},
+                    kNone,
+                    {DIK_R},
+                    kNone,
+                    {DIK_T},
+                    kNone,
+                    {DIK_Y},
+                    kNone,
+                    {DIK_U},
+                    kNone,
+                    {DIK_I},
+                    kNone,
+                    {DIK_O}},
                    "qwertyui"},
         TypingCase{"backspace one a press",
-                   {{DIK_A}, kNone, {DIK_B}, {DIK_BACK}, {DIK_BACK}, {DIK_BACK}}, "a"},
-        TypingCase{"backspace twice", {{DIK_A}, kNone, {DIK_B}, {DIK_BACK}, kNone, {DIK_BACK}},
-                   ""},
+                   {{DIK_A}, kNone, {DIK_B}, {DIK_BACK}, {DIK_BACK}, {DIK_BACK}},
+                   "a"},
+        TypingCase{"backspace twice", {{DIK_A}, kNone, {DIK_B}, {DIK_BACK}, kNone, {DIK_BACK}}, ""},
         TypingCase{"backspace on empty", {{DIK_BACK}, kNone, {DIK_BACK}, kNone, {DIK_C}}, "c"},
         TypingCase{"backspace before a letter", {{DIK_A}, kNone, {DIK_BACK, DIK_B}}, ""}),
     [](const testing::TestParamInfo<TypingCase>& info) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -29,9 +30,10 @@
 class PlayTest : public testing::Test {
    protected:
     void SetUp() override {
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         folder_ = std::filesystem::temp_directory_path() /
-                  ("poo-play-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("poo-play-" + std::to_string(getpid()) + "-" + test);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         previousFolder_ = std::filesystem::current_path();

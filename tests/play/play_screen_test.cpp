@@ -1,13 +1,18 @@
 // The play screen: the stomach meter's lines and the points number's place.
 #include "play/play_screen.h"
 
+#include "screens/screen_art.h"
 #include "tests/play/play_fixture.h"
 
 namespace {
 
-uint16_t BackBufferPixel(int x, int y) { return g_backBuffer->pixels[y * 320 + x]; }
+uint16_t BackBufferPixel(int x, int y) {
+    return g_backBuffer->pixels[y * 320 + x];
+}
 
-uint16_t MeterColor(int red) { return static_cast<uint16_t>(red << 11 | 16 << 5); }
+uint16_t MeterColor(int red) {
+    return static_cast<uint16_t>(red << 11 | 16 << 5);
+}
 
 struct MeterCase {
     int16_t level;
@@ -16,16 +21,24 @@ struct MeterCase {
 
 class MeterTest : public PlayTest, public testing::WithParamInterface<MeterCase> {};
 
+// Seen without the frame picture that is drawn over the lines.
 TEST_P(MeterTest, LinesFromTheBottomWithTheTopThreeLighter) {
     const MeterCase& c = GetParam();
+    struct FrameAside {
+        Surface* frame = g_stomachFrame;
+        FrameAside() { g_stomachFrame = nullptr; }
+        ~FrameAside() { g_stomachFrame = frame; }
+    } aside;
     DrawFloorAndMeter(0);
     std::vector<uint16_t> empty(g_backBuffer->pixels.begin(), g_backBuffer->pixels.end());
     DrawFloorAndMeter(c.level);
     for (int i = 0; i < c.level; ++i) {
         int y = kMeterBottomY - (c.level - 1) + i;
-        // The middle of the line, inside the frame drawn over it.
-        EXPECT_EQ(BackBufferPixel(kMeterX + kMeterLineWidth / 2, y), MeterColor(c.reds[i]))
-            << "line " << i;
+        for (int x = kMeterX; x < kMeterX + kMeterLineWidth; ++x) {
+            ASSERT_EQ(BackBufferPixel(x, y), MeterColor(c.reds[i])) << x << "," << y;
+        }
+        EXPECT_NE(BackBufferPixel(kMeterX - 1, y), MeterColor(c.reds[i]));
+        EXPECT_NE(BackBufferPixel(kMeterX + kMeterLineWidth, y), MeterColor(c.reds[i]));
     }
     // Nothing above the top line changes.
     for (int y = 0; y <= kMeterBottomY - c.level; ++y) {

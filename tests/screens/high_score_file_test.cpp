@@ -142,7 +142,7 @@ TEST_F(HighScoreFile, NamesWithBracketsAndEmptyNamesLoadBack) {
         std::strcpy(g_highScores.names[2 * i], names[i]);
     }
     g_highScores.scores[3] = -42;
-    Saved();
+    EXPECT_NE(Saved().find("[:80]"), std::string::npos);
     ResetHighScores(0);
     LoadHighScores();
     for (int i = 0; i < 5; ++i) {

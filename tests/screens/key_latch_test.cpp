@@ -27,23 +27,27 @@ TEST_F(KeyLatch, HelpOpenedWithEnterStaysOnItsFirstPage) {
     EXPECT_EQ(g_modeState, 1);
 }
 
-// Escape that leaves help, or Escape or Enter that leaves the table, is still held in the menu:
-// it neither quits nor chooses until it has been let go.
+// Escape that leaves help or a game, or Escape or Enter that leaves the table, is still held in
+// the menu: it neither quits nor chooses until it has been let go.
 TEST_F(KeyLatch, KeyThatReturnsToTheMenuIsNotTakenAgain) {
     struct Case {
         MenuItem entry;
         uint8_t leaveKey;
+        int settleFrames;  // a game takes Escape only once its get-ready sequence is over
     };
     const Case cases[] = {
-        {ItemHelp, DIK_ESCAPE},
-        {ItemHighScores, DIK_ESCAPE},
-        {ItemHighScores, DIK_RETURN},
+        {ItemHelp, DIK_ESCAPE, 1},
+        {ItemHighScores, DIK_ESCAPE, 1},
+        {ItemHighScores, DIK_RETURN, 1},
+        {ItemNewGame, DIK_ESCAPE, 402},
     };
     SkipIntro();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry * 1000 + c.leaveKey);
         Choose(c.entry);
-        Pass();
+        for (int i = 0; i < c.settleFrames; ++i) {
+            Pass();
+        }
         Pass({c.leaveKey});
         EXPECT_EQ(g_gameMode, ModeMenu);
         for (int i = 0; i < 5; ++i) {

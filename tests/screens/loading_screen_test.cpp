@@ -1,8 +1,10 @@
 // The loading frame: everything the run needs is made, and the menu follows at once.
+#include <algorithm>
 #include <filesystem>
 
 #include "actors/chef.h"
 #include "actors/cop.h"
+#include "actors/food.h"
 #include "actors/poo.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -71,6 +73,23 @@ TEST_F(LoadingScreen, EveryFrontEndSurfaceIsCutAtItsSize) {
     FinishProgram();
     started_ = false;
     EXPECT_EQ(g_titlePicture, nullptr);
+}
+
+// The side panel's condiment icons are the very pictures of the condiments lying on the floor.
+TEST_F(LoadingScreen, CondimentIconsAreTheCondimentPictures) {
+    Start();
+    Pass();
+    for (int16_t i = 0; i < kCondimentIconCount; ++i) {
+        SCOPED_TRACE(i);
+        Food condiment(static_cast<int16_t>(FoodKetchup + i), 0, 0, 0);
+        ASSERT_NE(condiment.sprite, nullptr);
+        ASSERT_NE(g_condimentIcons[i], nullptr);
+        EXPECT_EQ(condiment.sprite->width, g_condimentIcons[i]->width);
+        EXPECT_EQ(condiment.sprite->pixels, g_condimentIcons[i]->pixels);
+        EXPECT_TRUE(std::any_of(g_condimentIcons[i]->pixels.begin(),
+                                g_condimentIcons[i]->pixels.end(),
+                                [](uint16_t p) { return p != 0; }));
+    }
 }
 
 // Without the tunes the game-over sound says once that there is no music; the menu stays silent.

@@ -4,6 +4,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "screen_run.h"
+#include "screens/screen_art.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct MenuFrame {
     double velocity;
     int16_t item;
     bool musicPlaying;
+    bool logoDrawn;
     std::vector<int> sounds;
 };
 
@@ -33,7 +35,8 @@ TEST_F(MainMenu, IntroRunsToTheFrame) {
     for (int i = 0; i < 700; ++i) {
         Pass({DIK_DOWN});
         intro.push_back({g_menuTimer, g_logoShown, g_curtainOffset, g_panelOffset, g_panelVelocity,
-                         g_menuItem, g_music->IsPlaying(), sounds_});
+                         g_menuItem, g_music->IsPlaying(), Shows(g_presentsLogo, 136, 100),
+                         sounds_});
     }
     const int remarks[] = {SndPants, SndPoupon, SndTheMan, SndImJesus, SndPrincess};
     int firstBounce = 0;
@@ -43,6 +46,7 @@ TEST_F(MainMenu, IntroRunsToTheFrame) {
         const MenuFrame& f = intro[i];
         EXPECT_EQ(f.timer, std::min(step, 600));
         EXPECT_EQ(f.logo, step >= 100 && step < 300);
+        EXPECT_EQ(f.logoDrawn, f.logo);
         EXPECT_EQ(Has(f.sounds, SndHello), step == 100);
         EXPECT_EQ(f.musicPlaying, step >= 350);
         EXPECT_EQ(f.curtain, std::max(-320, std::min(0, 350 - step)));
@@ -107,6 +111,7 @@ TEST_F(MainMenu, CursorMovesOncePerPressAndWraps) {
         for (int held = 0; held < 3; ++held) {
             Pass(press.keys);
             EXPECT_EQ(g_menuItem, press.item);
+            EXPECT_TRUE(Shows(g_menuStar, 168, 136 + 16 * press.item));
             EXPECT_TRUE(Played(SndBeep));
         }
         Pass();
@@ -155,6 +160,31 @@ TEST_F(MainMenu, VolumeBarsChangeOnePressAtATime) {
     EXPECT_EQ(g_musicVolumeShown, 0);
     Pass({DIK_EQUALS});
     EXPECT_EQ(g_musicVolume, 1000);
+}
+
+// Full volume shows ten orange pieces, anything less that many white ones, nothing the icon alone.
+TEST_F(MainMenu, VolumeBarShowsOnePiecePerStep) {
+    SkipIntro();
+    Pass({DIK_S});
+    Pass();
+    for (int32_t volume = 100; volume >= 0; volume -= 10) {
+        SCOPED_TRACE(volume);
+        ASSERT_EQ(g_soundVolume, volume);
+        EXPECT_TRUE(Shows(g_soundVolumeIcon, 5, 222));
+        for (int j = 0; j < 10; ++j) {
+            bool shown = j < volume / 10;
+            EXPECT_EQ(Shows(g_volumePieceFull, 27 + 5 * j, 222), shown && volume == 100) << j;
+            EXPECT_EQ(Shows(g_volumePiece, 27 + 5 * j, 222), shown && volume < 100) << j;
+        }
+        Pass({DIK_MINUS});
+        Pass();
+    }
+    Pass({DIK_M});
+    EXPECT_TRUE(Shows(g_musicVolumeIcon, 5, 222));
+    EXPECT_FALSE(Shows(g_soundVolumeIcon, 5, 222));
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(Shows(g_volumePiece, 27 + 5 * j, 222), j < 9) << j;
+    }
 }
 
 TEST_F(MainMenu, EntriesLeadToTheirScreensAndTheCursorComesHome) {

@@ -19,6 +19,7 @@
 #include "play/play_loop.h"
 #include "screens/high_score_file.h"
 #include "screens/main_menu.h"
+#include "video/display.h"
 
 // A fresh empty folder that is the current directory while the object lives.
 class ScratchFolder {
@@ -50,6 +51,25 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
+}
+
+// Whether the last picture shown holds the sprite's opaque pixels at (x, y).
+inline bool Shows(const Surface* sprite, int32_t x, int32_t y) {
+    const uint16_t* picture = HeadlessFrame();
+    bool opaque = false;
+    for (int32_t row = 0; row < sprite->height; ++row) {
+        for (int32_t column = 0; column < sprite->width; ++column) {
+            uint16_t pixel = sprite->pixels[row * sprite->width + column];
+            if (pixel == 0) {
+                continue;
+            }
+            opaque = true;
+            if (picture[(y + row) * 320 + x + column] != pixel) {
+                return false;
+            }
+        }
+    }
+    return opaque;
 }
 
 class ScreenRun : public ::testing::Test {
@@ -86,11 +106,11 @@ class ScreenRun : public ::testing::Test {
         return running;
     }
 
-    // The loading frame and as many menu frames as it takes the curtain to let the arrows work.
+    // The loading frame and the menu's intro, up to the curtain's stop above the screen.
     void SkipIntro() {
         Start();
         Pass();
-        while (g_curtainOffset > -60) {
+        while (g_curtainOffset > -320) {
             Pass();
         }
     }
@@ -103,6 +123,18 @@ class ScreenRun : public ::testing::Test {
             Pass();
         }
         Pass({DIK_RETURN});
+    }
+
+    // The player closes the window; the loop ends within a few passes and the run shuts down.
+    void CloseWindowAndFinish() {
+        HeadlessPostClose();
+        int passes = 0;
+        while (Pass() && passes < 10) {
+            ++passes;
+        }
+        EXPECT_LT(passes, 10);
+        FinishProgram();
+        started_ = false;
     }
 
     bool Played(int sound) const {

@@ -5,18 +5,6 @@ namespace {
 
 class ShutdownSave : public ScreenRun {
    protected:
-    // Runs until the loop ends by itself; the window was closed before it.
-    void CloseWindowAndFinish() {
-        HeadlessPostClose();
-        int passes = 0;
-        while (Pass() && passes < 10) {
-            ++passes;
-        }
-        EXPECT_LT(passes, 10);
-        FinishProgram();
-        started_ = false;
-    }
-
     void ExpectFileHoldsTheEntry(const char* name, int32_t score, int place) {
         ResetHighScores(1);
         LoadHighScores();
