@@ -4,8 +4,8 @@
 # A scenario NAME.keys holds one or more runs, each begun by a line "#run ARGS" (poo-sim's
 # arguments), followed by that run's key lines and "#shots FRAME..." for the frames whose
 # pictures are compared by hash. All runs of a scenario share one working folder, so a later run
-# sees the HIGHSCORE.DAT of an earlier one. The references are NAME.trace and NAME.shots beside it;
-# with POO_UPDATE_REPLAYS=1 they are written instead of compared.
+# sees the HIGHSCORE.DAT of an earlier one. The references are NAME.trace.gz and NAME.shots beside
+# it; with POO_UPDATE_REPLAYS=1 they are written instead of compared.
 set -euo pipefail
 sim="$1"
 scenario="$2"
@@ -42,13 +42,13 @@ while [ -f "$work/run$run.args" ]; do
 done
 
 if [ "${POO_UPDATE_REPLAYS:-0}" = 1 ]; then
-    cp "$work/trace" "$here/$name.trace"
+    gzip -n -9 -c "$work/trace" > "$here/$name.trace.gz"
     cp "$work/shots" "$here/$name.shots"
     echo "rewrote the references of $name"
     exit 0
 fi
 status=0
-if ! diff -u "$here/$name.trace" "$work/trace" > "$work/trace.diff"; then
+if ! gzip -d -c "$here/$name.trace.gz" | diff -u - "$work/trace" > "$work/trace.diff"; then
     echo "$name: the trace differs from the reference (first lines of the diff):"
     head -c 4000 "$work/trace.diff"
     status=1
