@@ -15,21 +15,19 @@ XSetErrorHandlerFunction g_setErrorHandler = nullptr;
 XSyncFunction g_sync = nullptr;
 XErrorHandler g_previousHandler = nullptr;
 Display* g_display = nullptr;
-Window g_window = 0;
 bool g_lost = false;
 
+// The game's window is the only one it has, so a window or drawable the server no longer knows
+// is that window: the reports do not always name it. Once it is gone, whatever depended on it
+// may complain too, and none of that matters any more.
 int NoticeLostWindow(Display* display, XErrorEvent* error) {
-    bool aboutWindow = error->resourceid == g_window;
-    if (aboutWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
         g_lost = true;
+    }
+    if (g_lost) {
         return 0;
     }
     return g_previousHandler != nullptr ? g_previousHandler(display, error) : 0;
-}
-
-// Whatever was left of a lost window complains as it is taken down; none of it matters any more.
-int IgnoreError(Display*, XErrorEvent*) {
-    return 0;
 }
 
 }  // namespace
@@ -53,7 +51,6 @@ void WatchForLostWindow(SDL_Window* window) {
         return;
     }
     g_display = info.info.x11.display;
-    g_window = info.info.x11.window;
     g_lost = false;
     g_previousHandler = g_setErrorHandler(NoticeLostWindow);
 }
@@ -63,9 +60,6 @@ bool WindowWasLost() {
 }
 
 void DestroyWatchedWindow(SDL_Window* window, SDL_Renderer* renderer) {
-    if (g_xlib != nullptr && g_lost) {
-        g_setErrorHandler(IgnoreError);
-    }
     if (renderer != nullptr) {
         SDL_DestroyRenderer(renderer);
     }

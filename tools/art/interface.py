@@ -32,8 +32,11 @@ def stomach_frame():
         px(img, x, 69, (255, 255, 255))
     hline(img, 16, 22, 76, (150, 40, 70))
     px(img, 15, 75, (150, 40, 70)); px(img, 23, 75, (150, 40, 70))
-    rect(img, 13, 62, 25, 65, (0, 0, 0))
-    return outline(img)
+    img = outline(img)
+    # Cleared after the outline, which would otherwise creep into the window and hide the
+    # meter's outermost lines.
+    rect(img, 13, 6, 25, 65, (0, 0, 0))
+    return img
 
 
 def stomach_back():
