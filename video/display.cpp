@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/platform.h"
 
 Surface* g_primarySurface = nullptr;
@@ -29,20 +33,44 @@ Surface* NewSurface(int32_t width, int32_t height, bool colorKey) {
     return surface;
 }
 
-// For four pixels in one word: all ones in each pixel that is not the transparent 0. Sprites are
-// drawn four pixels at a time without a branch per pixel, which black-edged sprites would mispredict.
-uint64_t KeepMask(uint64_t pixels) {
+// Copies count sprite pixels over the pixels below, leaving out the transparent 0. Done many
+// pixels at a time without a branch per pixel, which the black edges of sprites would mispredict.
+void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i transparent = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        __m128i clear = _mm_cmpeq_epi16(source, transparent);
+        below = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), below);
+    }
+#else
+    // Four pixels in one word: each pixel that is not 0 gets all ones in the mask.
     constexpr uint64_t kLow15 = 0x7fff7fff7fff7fffull;
     constexpr uint64_t kTop = 0x8000800080008000ull;
-    uint64_t nonZero = (((pixels & kLow15) + kLow15) | pixels) & kTop;
-    return (nonZero >> 15) * 0xffffull;
+    for (; i + 4 <= count; i += 4) {
+        uint64_t source, below;
+        std::memcpy(&source, from + i, sizeof(source));
+        std::memcpy(&below, to + i, sizeof(below));
+        uint64_t kept = ((((source & kLow15) + kLow15) | source) & kTop) >> 15;
+        kept *= 0xffffull;
+        below = (source & kept) | (below & ~kept);
+        std::memcpy(to + i, &below, sizeof(below));
+    }
+#endif
+    for (; i < count; ++i) {
+        to[i] = from[i] != kTransparentColor ? from[i] : to[i];
+    }
 }
 
 // Copies the part of source (0,0)-(width,height) that lands inside clip, leaving out 0 pixels.
 void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surface& source,
                  const Rect& clip) {
     Rect inside{std::max(clip.left, 0), std::max(clip.top, 0),
-                std::min(clip.right, g_backBuffer->width), std::min(clip.bottom, g_backBuffer->height)};
+                std::min(clip.right, g_backBuffer->width),
+                std::min(clip.bottom, g_backBuffer->height)};
     int64_t left = std::max<int64_t>(x, inside.left);
     int64_t top = std::max<int64_t>(y, inside.top);
     int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, inside.right);
@@ -54,23 +82,11 @@ void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surf
     for (int64_t row = top; row < bottom; ++row) {
         const uint16_t* from =
             &source.pixels[static_cast<size_t>((row - y) * source.width + (left - x))];
-        uint16_t* to =
-            &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
-        if (!source.colorKey) {
+        uint16_t* to = &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
+        if (source.colorKey) {
+            BlendRow(from, to, count);
+        } else {
             std::memcpy(to, from, count * sizeof(uint16_t));
-            continue;
-        }
-        size_t i = 0;
-        for (; i + 4 <= count; i += 4) {
-            uint64_t source4, below4;
-            std::memcpy(&source4, from + i, sizeof(source4));
-            std::memcpy(&below4, to + i, sizeof(below4));
-            uint64_t kept = KeepMask(source4);
-            below4 = (source4 & kept) | (below4 & ~kept);
-            std::memcpy(to + i, &below4, sizeof(below4));
-        }
-        for (; i < count; ++i) {
-            to[i] = from[i] != kTransparentColor ? from[i] : to[i];
         }
     }
 }
@@ -118,7 +134,12 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
     if (surface == nullptr) {
         return -1;
     }
-    std::fill(surface->pixels.begin(), surface->pixels.end(), color);
+    if ((color & 0xff) == (color >> 8)) {
+        std::memset(surface->pixels.data(), color & 0xff,
+                    surface->pixels.size() * sizeof(uint16_t));
+    } else {
+        std::fill(surface->pixels.begin(), surface->pixels.end(), color);
+    }
     return 0;
 }
 
@@ -146,12 +167,13 @@ void ReleaseSurface(Surface*& surface) {
 }
 
 bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source) {
-    if (g_backBuffer == nullptr || source == nullptr || g_backBufferBits != nullptr ||
-        width <= 0 || height <= 0 || width > source->width || height > source->height) {
+    if (g_backBuffer == nullptr || source == nullptr || g_backBufferBits != nullptr || width <= 0 ||
+        height <= 0 || width > source->width || height > source->height) {
         return false;
     }
     if (g_backBuffer->clipper == nullptr) {
-        BlitClipped(x, y, width, height, *source, Rect{0, 0, g_backBuffer->width, g_backBuffer->height});
+        BlitClipped(x, y, width, height, *source,
+                    Rect{0, 0, g_backBuffer->width, g_backBuffer->height});
         return true;
     }
     for (const Rect& clip : g_backBuffer->clipper->rects) {

@@ -43,7 +43,9 @@ void Put16(std::vector<uint8_t>& bytes, uint16_t value) {
 }
 
 void PutText(std::vector<uint8_t>& bytes, const char* text) {
-    bytes.insert(bytes.end(), text, text + 4);
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<uint8_t>(text[i]));
+    }
 }
 
 }  // namespace
