@@ -66,7 +66,8 @@ bool StartProgram() {
     g_messages.clear();
     g_loopEnded = false;
     if (!PlatformOpenWindow("Base")) {
-        std::fprintf(stderr, "poo: no display to open the game's window on\n");
+        std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",
+                     PlatformLastError());
         return false;
     }
     SetWindowIcon();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kVoiceCount = 256;
 constexpr int kVoiceRate = 11025;
+constexpr int kLowestFrequency = 100;
+constexpr int kHighestFrequency = 200000;
 
 struct Voice {
     bool exists = false;
@@ -81,7 +83,8 @@ void PlatformAudioClose() {
 }
 
 bool PlatformVoiceCreate(int slot, const uint8_t*, uint32_t bytes) {
-    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount) {
+    // A voice with nothing to play is refused, as the sound card's mixer refuses it.
+    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount || bytes == 0) {
         return false;
     }
     g_audio.voices[slot] = Voice{true, bytes, kVoiceRate, 0, false, 0};
@@ -129,7 +132,7 @@ int32_t HeadlessMusicVolume() { return g_audio.tune.volume; }
 
 bool PlatformVoiceSetFrequency(int slot, int hertz) {
     Voice* voice = FindVoice(slot);
-    if (voice == nullptr || hertz <= 0) {
+    if (voice == nullptr || hertz < kLowestFrequency || hertz > kHighestFrequency) {
         return false;
     }
     voice->frequency = hertz;

@@ -63,6 +63,10 @@ bool PlatformOpenWindow(const char*) {
     return g_machine.windowOpen;
 }
 
+const char* PlatformLastError() {
+    return g_machine.displayAvailable ? "" : "the headless machine was told it has no display";
+}
+
 void PlatformCloseWindow() { g_machine.windowOpen = false; }
 void PlatformHideCursor() {}
 void PlatformSetIcon(int, int, const uint16_t*) {}

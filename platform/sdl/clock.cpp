@@ -10,9 +10,10 @@
 namespace {
 
 constexpr Uint64 kTicksPerSecond = 60;
-// Further behind than this (a stall, a suspended machine) the clock starts afresh from now
-// rather than racing through the missed ticks.
-constexpr Uint64 kFramesBehindBeforeResync = 2;
+// A frame or a few that come late (a busy machine) are made up by not sleeping until the clock is
+// caught up, so a second still holds 60 frames. Further behind than this (a stall, a suspended
+// machine) the clock starts afresh from now rather than racing through the missed ticks.
+constexpr Uint64 kFramesBehindBeforeResync = 6;
 
 bool g_clockRunning = false;
 Uint64 g_clockStart = 0;  // performance counter at tick 0

@@ -44,13 +44,29 @@ void IgnoreUnusedEvents() {
     SDL_StopTextInput();
 }
 
+// The desktop the window is on, where full screen spreads it.
+SDL_Rect DesktopBounds(int display) {
+    SDL_Rect bounds{0, 0, kWindowedWidth, kWindowedHeight};
+    SDL_GetDisplayBounds(display, &bounds);
+    return bounds;
+}
+
+// Without a window manager nobody spreads a full-screen window over the desktop, so it is given
+// the desktop's place and size itself before it asks for full screen.
+void GoFullScreen() {
+    SDL_Rect desktop = DesktopBounds(SDL_GetWindowDisplayIndex(g_window));
+    SDL_SetWindowPosition(g_window, desktop.x, desktop.y);
+    SDL_SetWindowSize(g_window, desktop.w, desktop.h);
+    SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void ToggleFullScreen() {
     if ((SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         SDL_SetWindowFullscreen(g_window, 0);
         SDL_SetWindowSize(g_window, kWindowedWidth, kWindowedHeight);
         SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
-        SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        GoFullScreen();
     }
 }
 
@@ -98,8 +114,9 @@ bool PlatformOpenWindow(const char* title) {
         RememberError("no display");
         return false;
     }
-    g_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kWindowedWidth, kWindowedHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect desktop = DesktopBounds(0);
+    g_window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
+                                SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (g_window != nullptr) {
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
     }
