@@ -15,7 +15,11 @@ void Actor::NextFrame() {}
 
 void Actor::Draw() {}
 
-Actor::~Actor() = default;
+Actor::~Actor() {
+    for (FrameSet& set : frameSets) {
+        ReleaseFrames(set);
+    }
+}
 
 void Actor::Init(int16_t x, int16_t y) {
     tileX = x;
@@ -30,6 +34,14 @@ void Actor::Init(int16_t x, int16_t y) {
     frame = 0;
     moveClock = 0;
     animClock = 0;
+}
+
+void Actor::SetStart(int16_t x, int16_t y) {
+    tileX = targetX = x;
+    tileY = targetY = y;
+    pixelX = static_cast<int16_t>(x * kTileSize);
+    pixelY = static_cast<int16_t>(y * kTileSize);
+    facing = DirDown;
 }
 
 void Actor::AddTime(uint32_t ms) {
@@ -81,4 +93,25 @@ void Actor::DrawFrame(const Surface* surface) const {
         BlitSprite(pixelX + kDrawOffsetX, pixelY + kDrawOffsetY, kFrameWidth, kFrameHeight,
                    surface);
     }
+}
+
+void Actor::DrawState(bool directional) const {
+    if (state >= 0 && state < kMaxActorStates) {
+        DrawFrame(FrameOf(frameSets[state], frameCounts[state], directional));
+    }
+}
+
+void Actor::ClaimTile(int16_t x, int16_t y) {
+    g_map->SetBlocked(x, y);
+    g_map->SetOccupant(this, x, y);
+}
+
+void Actor::LeaveTile(int16_t x, int16_t y) {
+    g_map->ClearBlocked(x, y);
+    g_map->ClearOccupant(x, y);
+}
+
+void Actor::ClaimTarget() {
+    LeaveTile(tileX, tileY);
+    ClaimTile(targetX, targetY);
 }

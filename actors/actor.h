@@ -18,6 +18,7 @@ constexpr int16_t kDrawOffsetY = 15;
 constexpr int32_t kFrameWidth = 16;
 constexpr int32_t kFrameHeight = 32;
 constexpr int16_t kMaxFramesPerSet = 24;
+constexpr int16_t kMaxActorStates = 8;  // the cops have the most
 
 // The frames of one state: count frames, or count frames for each of the four facings.
 struct FrameSet {
@@ -37,12 +38,16 @@ class Actor {
     virtual ~Actor();
 
     void Init(int16_t x, int16_t y);
+    // Standing on tile (x, y) facing down, walking nowhere; the map is left as it is.
+    void SetStart(int16_t x, int16_t y);
     void AddTime(uint32_t ms);
     bool IsAligned() const;
 
     int16_t kind = KindPoo;
     int16_t tileX = 0;
     int16_t tileY = 0;
+    int16_t targetX = 0;  // the tile it walks into, or the one it stands on
+    int16_t targetY = 0;
     int16_t state = 0;
     int16_t prevState = 0;
     int16_t frame = 0;
@@ -55,6 +60,8 @@ class Actor {
     uint32_t animInterval = 0;
     uint32_t moveClock = 0;
     uint32_t animClock = 0;
+    FrameSet frameSets[kMaxActorStates];  // released with the actor
+    int16_t frameCounts[kMaxActorStates] = {};
 
    protected:
     // Cuts count cells of a sheet row into set, starting at firstCell and going step cells on.
@@ -66,4 +73,9 @@ class Actor {
     // that lies outside the set.
     const Surface* FrameOf(const FrameSet& set, int16_t count, bool directional) const;
     void DrawFrame(const Surface* surface) const;  // at (pixelX + 1, pixelY + 15)
+    void DrawState(bool directional) const;        // the current frame of the current state
+    // A claimed tile is blocked for the others and names its occupant.
+    void ClaimTile(int16_t x, int16_t y);
+    static void LeaveTile(int16_t x, int16_t y);
+    void ClaimTarget();  // the claim moves from its tile onto its target
 };

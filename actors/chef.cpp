@@ -1,51 +1,21 @@
 #include "actors/chef.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "actors/food.h"
-#include "actors/poo.h"
 #include "actors/restaurant_map.h"
 #include "audio/sound.h"
 #include "video/bitmap.h"
 
 Chef* g_chef = nullptr;
 
-Chef::Chef() : Actor(0, 0) {
-    targetX = tileX;
-    targetY = tileY;
+Chef::Chef() : Walker(kBitmapChef) {
     kind = KindChef;
     moveInterval = kChefMoveInterval;
     animInterval = kChefAnimInterval;
-    for (int16_t s = 0; s < kChefStates; ++s) {
-        frameCounts[s] = kChefFrameCounts[s];
-    }
-    LoadFrames(frameSets[ChefStand], kBitmapChef, 0, 0, 4);
-    LoadFrames(frameSets[ChefRun], kBitmapChef, 1, 0, 24);
-    LoadFrames(frameSets[ChefAlert], kBitmapChef, 0, 4, 4);
-    LoadFrames(frameSets[ChefFaint], kBitmapChef, 0, 8, 13);
-    LoadFrames(frameSets[ChefLying], kBitmapChef, 0, 21, 3);
-    // Getting up is the faint played backwards.
-    LoadFrames(frameSets[ChefGetUp], kBitmapChef, 0, 20, 13, -1);
-    for (int16_t i = 0; i < kChefBurstFrames; ++i) {
-        LoadFrame(burstFrames[i], kBitmapEffects, 0, i);
-    }
-}
-
-Chef::~Chef() {
-    for (FrameSet& set : frameSets) {
-        ReleaseFrames(set);
-    }
-    for (Surface*& surface : burstFrames) {
-        ReleaseSurface(surface);
-    }
-}
-
-void Chef::SetStart(int16_t x, int16_t y) {
-    tileX = targetX = x;
-    tileY = targetY = y;
-    pixelX = static_cast<int16_t>(x * kTileSize);
-    pixelY = static_cast<int16_t>(y * kTileSize);
-    facing = DirDown;
+    std::copy(std::begin(kChefFrameCounts), std::end(kChefFrameCounts), frameCounts);
 }
 
 void Chef::Reset() {
@@ -60,44 +30,19 @@ void Chef::Reset() {
     state = prevState = frame = 0;
 }
 
-bool Chef::IsDown() const {
-    return state == ChefFaint || state == ChefLying;
+void Chef::Update() {
+    if (g_map != nullptr) {
+        Walk(alertPause);
+    }
 }
 
-void Chef::Update() {
-    if (g_map == nullptr) {
-        return;
-    }
-    if (moveClock > moveInterval) {
-        pixelX = static_cast<int16_t>(pixelX + dx);
-        pixelY = static_cast<int16_t>(pixelY + dy);
-        // He looks ahead on every tick, also between tiles.
-        if ((state == ChefStand || state == ChefRun) && alert != 2 && SeesPoo()) {
-            alert = 2;
-            alertPause = kChefAlertPause;
-            dropCountdown = kChefDropCountdown;
-            burstFrame = 0;
-            PlaySoundEffect(SndCookAlert);
-        }
-        if (IsAligned()) {
-            dx = dy = 0;
-            tileX = static_cast<int16_t>(pixelX / kTileSize);
-            tileY = static_cast<int16_t>(pixelY / kTileSize);
-            if (g_poo != nullptr && g_poo->CloudCovers(tileX, tileY) && state != ChefFaint &&
-                state != ChefLying && state != ChefGetUp) {
-                Faint();
-            }
-            if (alertPause > 0) {
-                --alertPause;
-            } else {
-                Think();
-            }
-        }
-        moveClock -= moveInterval;
-    }
-    if (animClock > animInterval) {
-        NextFrame();
-        animClock -= animInterval;
+void Chef::LookOut() {
+    if ((state == ChefStand || state == ChefRun) && alert != 2 && SeesPoo()) {
+        alert = 2;
+        alertPause = kChefAlertPause;
+        dropCountdown = kChefDropCountdown;
+        burstFrame = 0;
+        PlaySoundEffect(SndCookAlert);
     }
 }
 
@@ -109,8 +54,7 @@ void Chef::Faint() {
     frame = 0;
     moveInterval = kChefDownMoveInterval;
     animInterval = kChefDownAnimInterval;
-    g_map->ClearBlocked(tileX, tileY);
-    g_map->ClearOccupant(tileX, tileY);
+    LeaveTile(tileX, tileY);
     if (!g_map->HasFood(tileX, tileY)) {
         const int16_t slot = FirstFreeFoodSlot();
         if (slot >= 0) {
@@ -126,18 +70,9 @@ void Chef::Think() {
         return;
     }
     if (state == ChefLying) {
-        --stepCount;
-        if (stepCount == 0 && !g_map->IsBlocked(tileX, tileY)) {
-            prevState = state;
-            state = ChefGetUp;
-            frame = 0;
+        if (GetUpWhenFree()) {
+            prevState = ChefLying;
             facing = DirDown;
-            stepCount = 1;
-            g_map->SetBlocked(tileX, tileY);
-            g_map->SetOccupant(this, tileX, tileY);
-        } else if (stepCount <= 0 && g_map->IsBlocked(tileX, tileY)) {
-            // Somebody stands where he lies: he tries again at the next tick.
-            stepCount = 1;
         }
         return;
     }
@@ -167,17 +102,7 @@ void Chef::Think() {
         StepOn();
         return;
     }
-    const bool openA = CanMove(turnA, tileX, tileY);
-    const bool openB = CanMove(turnB, tileX, tileY);
-    if (openA && openB) {
-        facing = rand() % 2 == 0 ? turnA : turnB;
-    } else if (openA) {
-        facing = turnA;
-    } else if (openB) {
-        facing = turnB;
-    } else {
-        facing = Reverse(facing);
-    }
+    TurnAside();
     // The turn itself takes a tick; he sets off at the next one.
     stepCount = 0;
 }
@@ -214,80 +139,30 @@ void Chef::DropDish() {
     }
 }
 
-void Chef::StepOn() {
-    if (CanMove(facing, tileX, tileY)) {
-        dx = StepX(facing);
-        dy = StepY(facing);
-        targetX = static_cast<int16_t>(tileX + dx);
-        targetY = static_cast<int16_t>(tileY + dy);
-    } else {
-        dx = dy = 0;
-        targetX = tileX;
-        targetY = tileY;
-    }
-    g_map->ClearBlocked(tileX, tileY);
-    g_map->ClearOccupant(tileX, tileY);
-    g_map->SetBlocked(targetX, targetY);
-    g_map->SetOccupant(this, targetX, targetY);
-}
-
-// Walls, furniture and every other actor hide Poo; food does not.
 bool Chef::SeesPoo() const {
-    if (g_map == nullptr || (StepX(facing) == 0 && StepY(facing) == 0)) {
-        return false;
-    }
-    int16_t x = static_cast<int16_t>(targetX + StepX(facing));
-    int16_t y = static_cast<int16_t>(targetY + StepY(facing));
-    while (InsideMap(x, y) && !g_map->IsBlocked(x, y)) {
-        x = static_cast<int16_t>(x + StepX(facing));
-        y = static_cast<int16_t>(y + StepY(facing));
-    }
-    return InsideMap(x, y) && g_map->OccupantKind(x, y) == KindPoo;
+    return Walker::SeesPoo(facing);
 }
 
 void Chef::NextFrame() {
-    ++frame;
-    if (state != prevState) {
-        frame = 0;
-    }
-    prevState = state;
-    if (state == ChefStand || state == ChefRun) {
-        state = (dx != 0 || dy != 0) ? ChefRun : ChefStand;
-    }
+    AdvanceFrame();
     if (alert == 2) {
         prevState = state;
         state = ChefAlert;
     }
-    if (frame > frameCounts[state] - 1) {
-        if (state == ChefFaint) {
-            prevState = state;
-            state = ChefLying;
-            stepCount = kChefLyingTicks;
-        } else if (state == ChefGetUp) {
-            prevState = state;
-            state = ChefStand;
-            facing = DirDown;
-            stepCount = 0;
-            moveInterval = kChefMoveInterval;
-            animInterval = kChefAnimInterval;
-        }
-        frame = 0;
+    if (FinishSet(kChefLyingTicks)) {
+        moveInterval = kChefMoveInterval;
+        animInterval = kChefAnimInterval;
     }
     // The burst plays once, then flickers between its last two frames.
     ++burstFrame;
-    if (burstFrame > kChefBurstFrames - 1) {
-        burstFrame = kChefBurstFrames - 2;
+    if (burstFrame > kBurstFrames - 1) {
+        burstFrame = kBurstFrames - 2;
     }
 }
 
 void Chef::Draw() {
-    const bool plain = state == ChefFaint || state == ChefLying || state == ChefGetUp;
-    if (state >= 0 && state < kChefStates) {
-        DrawFrame(FrameOf(frameSets[state], frameCounts[state], !plain));
-    }
-    if (alert == 2 && burstFrame >= 0 && burstFrame < kChefBurstFrames &&
-        burstFrames[burstFrame] != nullptr) {
-        BlitSprite(pixelX + kDrawOffsetX, pixelY - 1, kFrameWidth, kFrameHeight,
-                   burstFrames[burstFrame]);
+    DrawState(!IsKnockedOut());
+    if (alert == 2) {
+        DrawBurst();
     }
 }

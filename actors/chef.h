@@ -4,19 +4,18 @@
 
 #include <cstdint>
 
-#include "actors/actor.h"
+#include "actors/walker.h"
 
 enum ChefState : int16_t {
-    ChefStand = 0,
-    ChefRun,
-    ChefAlert,
-    ChefFaint,
-    ChefLying,
-    ChefGetUp,
+    ChefStand = WalkerStand,
+    ChefRun = WalkerMove,
+    ChefAlert = WalkerAlert,
+    ChefFaint = WalkerFaint,
+    ChefLying = WalkerLying,
+    ChefGetUp = WalkerGetUp,
 };
 
 constexpr int16_t kChefStates = 6;
-constexpr int16_t kChefBurstFrames = 5;
 constexpr int16_t kChefFrameCounts[kChefStates] = {1, 6, 1, 13, 3, 13};
 constexpr uint32_t kChefMoveInterval = 20;
 constexpr uint32_t kChefAnimInterval = 75;
@@ -26,37 +25,27 @@ constexpr int16_t kChefDropCountdown = 10;
 constexpr int16_t kChefAlertPause = 200;
 constexpr int16_t kChefLyingTicks = 100;
 
-class Chef : public Actor {
+// His alert is 0 calm, 2 startled.
+class Chef : public Walker {
    public:
     Chef();
-    ~Chef() override;
 
-    void SetStart(int16_t x, int16_t y);
     void Reset();
-    bool IsDown() const;
     void Update() override;
     void NextFrame() override;
     void Draw() override;
-    void Think();
-    bool SeesPoo() const;
+    void Think() override;
+    bool SeesPoo() const;  // down his facing
 
-    int16_t targetX = 0;
-    int16_t targetY = 0;
     int16_t minFoodKind = 0;
     int16_t maxFoodKind = 10;
-    int16_t alert = 0;  // 0 calm, 2 startled
     int16_t alertPause = 0;
     int16_t dropCountdown = kChefDropCountdown;
-    int16_t stepCount = 0;
-    int16_t burstFrame = 0;
-    FrameSet frameSets[kChefStates];
-    int16_t frameCounts[kChefStates];
-    Surface* burstFrames[kChefBurstFrames] = {};
 
    private:
-    void Faint();
+    void LookOut() override;
+    void Faint() override;
     void DropDish();
-    void StepOn();
 };
 
 extern Chef* g_chef;

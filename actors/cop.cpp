@@ -1,6 +1,8 @@
 #include "actors/cop.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "actors/poo.h"
 #include "app/game_state.h"
@@ -18,7 +20,6 @@ Cop* g_cops[kCopCount] = {};
 
 namespace {
 
-constexpr int16_t kEffectRowBurst = 0;
 constexpr int16_t kEffectRowChase = 1;
 
 const CopPersonality& PersonalityOf(int16_t index) {
@@ -28,53 +29,34 @@ const CopPersonality& PersonalityOf(int16_t index) {
 }  // namespace
 
 Cop::Cop(int16_t index)
-    : copIndex(index),
+    : Walker(PersonalityOf(index).bitmapId),
+      copIndex(index),
       faintTime(PersonalityOf(index).faintTime),
       lookPause(PersonalityOf(index).lookPause),
       lookChance(PersonalityOf(index).lookChance) {
     kind = KindCop;
-    tileX = kDoorX;
-    tileY = kDoorY;
-    pixelX = kCopStartPixelX;
-    pixelY = kCopStartPixelY;
-    facing = DirDown;
+    SetStart(kDoorX, kDoorY, kCopStartPixelX, kCopStartPixelY);
     moveInterval = kCopMoveInterval;
     animInterval = kCopAnimInterval;
-    for (int16_t s = 0; s < kCopStates; ++s) {
-        frameCounts[s] = kCopFrameCounts[s];
-    }
+    std::copy(std::begin(kCopFrameCounts), std::end(kCopFrameCounts), frameCounts);
     const int32_t sheet = PersonalityOf(index).bitmapId;
-    LoadFrames(frameSets[CopStand], sheet, 0, 0, 4);
-    LoadFrames(frameSets[CopWalk], sheet, 1, 0, 24);
-    LoadFrames(frameSets[CopAlert], sheet, 0, 4, 4);
-    LoadFrames(frameSets[CopFaint], sheet, 0, 8, 13);
-    LoadFrames(frameSets[CopLying], sheet, 0, 21, 3);
-    // Getting up is the faint played backwards.
-    LoadFrames(frameSets[CopGetUp], sheet, 0, 20, 13, -1);
     LoadFrames(frameSets[CopRun], sheet, 2, 0, 24);
     LoadFrames(frameSets[CopArrest], sheet, 0, 24, 1);
     for (int16_t i = 0; i < kCopEffectFrames; ++i) {
-        LoadFrame(burstFrames[i], kBitmapEffects, kEffectRowBurst, i);
         LoadFrame(chaseFrames[i], kBitmapEffects, kEffectRowChase, i);
     }
 }
 
 Cop::~Cop() {
-    for (FrameSet& set : frameSets) {
-        ReleaseFrames(set);
-    }
-    for (int16_t i = 0; i < kCopEffectFrames; ++i) {
-        ReleaseSurface(burstFrames[i]);
-        ReleaseSurface(chaseFrames[i]);
+    for (Surface*& surface : chaseFrames) {
+        ReleaseSurface(surface);
     }
 }
 
 void Cop::SetStart(int16_t x, int16_t y, int16_t px, int16_t py) {
-    tileX = targetX = x;
-    tileY = targetY = y;
+    Actor::SetStart(x, y);
     pixelX = px;
     pixelY = py;
-    facing = DirDown;
 }
 
 void Cop::Reset() {
@@ -90,10 +72,6 @@ void Cop::Reset() {
     state = prevState = frame = 0;
 }
 
-bool Cop::IsDown() const {
-    return state == CopFaint || state == CopLying;
-}
-
 void Cop::Update() {
     if (g_map == nullptr) {
         return;
@@ -101,38 +79,17 @@ void Cop::Update() {
     if (g_modeState == PhaseLost && state == CopArrest) {
         pause = 1;
     }
-    if (moveClock > moveInterval) {
-        pixelX = static_cast<int16_t>(pixelX + dx);
-        pixelY = static_cast<int16_t>(pixelY + dy);
-        // It looks ahead on every tick, also between tiles; a chasing cop runs and is not tested.
-        if (pixelY >= 0 && alert != CopAlerted && (state == CopStand || state == CopWalk) &&
-            SeesPoo(facing)) {
-            alert = CopAlerted;
-            pause = kCopAlertPause;
-            burstFrame = 0;
-            PlaySoundEffect(SndCopAlert);
-        }
-        if (IsAligned()) {
-            dx = dy = 0;
-            tileX = static_cast<int16_t>(pixelX / kTileSize);
-            tileY = static_cast<int16_t>(pixelY / kTileSize);
-            if (g_poo != nullptr && g_poo->CloudCovers(tileX, tileY) && state != CopFaint &&
-                state != CopLying && state != CopGetUp) {
-                Faint();
-            }
-            if (pause > 0) {
-                --pause;
-            } else {
-                Think();
-            }
-        }
-        moveClock -= moveInterval;
-    }
-    if (animClock > animInterval) {
-        if (state != CopArrest) {
-            NextFrame();
-        }
-        animClock -= animInterval;
+    Walk(pause);
+}
+
+// A chasing cop runs and is not tested, nor one still above the door.
+void Cop::LookOut() {
+    if (pixelY >= 0 && alert != CopAlerted && (state == CopStand || state == CopWalk) &&
+        SeesPoo(facing)) {
+        alert = CopAlerted;
+        pause = kCopAlertPause;
+        burstFrame = 0;
+        PlaySoundEffect(SndCopAlert);
     }
 }
 
@@ -144,8 +101,7 @@ void Cop::Faint() {
     animInterval = kCopAnimInterval;
     alert = CopWander;
     stepCount = faintTime;
-    g_map->ClearBlocked(tileX, tileY);
-    g_map->ClearOccupant(tileX, tileY);
+    LeaveTile(tileX, tileY);
     PlaySoundEffect(SndCopFaint);
 }
 
@@ -161,17 +117,7 @@ void Cop::Think() {
         return;
     }
     if (state == CopLying) {
-        --stepCount;
-        if (stepCount == 0 && !g_map->IsBlocked(tileX, tileY)) {
-            state = CopGetUp;
-            frame = 0;
-            stepCount = 1;
-            g_map->SetBlocked(tileX, tileY);
-            g_map->SetOccupant(this, tileX, tileY);
-        } else if (stepCount <= 0 && g_map->IsBlocked(tileX, tileY)) {
-            // It waits until nobody stands where it lies.
-            stepCount = 1;
-        }
+        GetUpWhenFree();
         return;
     }
     switch (alert) {
@@ -195,8 +141,7 @@ void Cop::Think() {
 void Cop::Enter() {
     dy = 1;
     if (!g_map->HasOccupant(kDoorX, kDoorY)) {
-        g_map->SetBlocked(kDoorX, kDoorY);
-        g_map->SetOccupant(this, kDoorX, kDoorY);
+        ClaimTile(kDoorX, kDoorY);
     } else if (g_map->GetOccupant(kDoorX, kDoorY) != this) {
         dy = 0;
     }
@@ -253,20 +198,7 @@ void Cop::Chase() {
         }
     }
     if (!CanMove(facing, tileX, tileY)) {
-        const int16_t a = TurnA(facing);
-        const int16_t b = TurnB(facing);
-        const bool openA = CanMove(a, tileX, tileY);
-        const bool openB = CanMove(b, tileX, tileY);
-        if (openA && openB) {
-            const int16_t toward = SideTowardPoo();
-            facing = toward >= 0 ? toward : (rand() % 2 == 0 ? a : b);
-        } else if (openA) {
-            facing = a;
-        } else if (openB) {
-            facing = b;
-        } else {
-            facing = Reverse(facing);
-        }
+        TurnAside(SideTowardPoo());
     }
     ++stepCount;
     StepOn();
@@ -348,64 +280,18 @@ void Cop::Turn() {
         stepCount = 0;
         return;
     }
-    const int16_t turnA = TurnA(facing);
-    const int16_t turnB = TurnB(facing);
-    const bool openA = CanMove(turnA, tileX, tileY);
-    const bool openB = CanMove(turnB, tileX, tileY);
-    if (openA && openB) {
-        facing = rand() % 2 == 0 ? turnA : turnB;
-    } else if (openA) {
-        facing = turnA;
-    } else if (openB) {
-        facing = turnB;
-    } else {
-        facing = Reverse(facing);
-    }
+    TurnAside();
     stepCount = 0;
+    // Unlike the Chef, a cop turns and sets off in the same tick.
     StepOn();
 }
 
-// Unlike the Chef, a cop turns and sets off in the same tick.
-void Cop::StepOn() {
-    if (CanMove(facing, tileX, tileY)) {
-        dx = StepX(facing);
-        dy = StepY(facing);
-        targetX = static_cast<int16_t>(tileX + dx);
-        targetY = static_cast<int16_t>(tileY + dy);
-    } else {
-        dx = dy = 0;
-        targetX = tileX;
-        targetY = tileY;
-    }
-    g_map->ClearBlocked(tileX, tileY);
-    g_map->ClearOccupant(tileX, tileY);
-    g_map->SetBlocked(targetX, targetY);
-    g_map->SetOccupant(this, targetX, targetY);
-}
-
-// Walls, furniture, the Chef and other cops hide Poo.
-bool Cop::SeesPoo(int16_t d) const {
-    if (g_map == nullptr || (StepX(d) == 0 && StepY(d) == 0)) {
-        return false;
-    }
-    int16_t x = static_cast<int16_t>(targetX + StepX(d));
-    int16_t y = static_cast<int16_t>(targetY + StepY(d));
-    while (InsideMap(x, y) && !g_map->IsBlocked(x, y)) {
-        x = static_cast<int16_t>(x + StepX(d));
-        y = static_cast<int16_t>(y + StepY(d));
-    }
-    return InsideMap(x, y) && g_map->OccupantKind(x, y) == KindPoo;
-}
-
+// The arrest is one still pose.
 void Cop::NextFrame() {
-    ++frame;
-    if (state != prevState) {
-        frame = 0;
+    if (state == CopArrest) {
+        return;
     }
-    prevState = state;
-    if (state == CopStand || state == CopWalk) {
-        state = (dx != 0 || dy != 0) ? CopWalk : CopStand;
-    }
+    AdvanceFrame();
     if (alert == CopAlerted) {
         prevState = state;
         state = CopAlert;
@@ -413,20 +299,9 @@ void Cop::NextFrame() {
         prevState = state;
         state = CopRun;
     }
-    if (frame > frameCounts[state] - 1) {
-        if (state == CopFaint) {
-            prevState = state;
-            state = CopLying;
-            stepCount = faintTime;
-        } else if (state == CopGetUp) {
-            alert = CopLookAround;
-            facing = DirDown;
-            pause = kCopLookStartPause;
-            stepCount = 0;
-            prevState = state;
-            state = CopStand;
-        }
-        frame = 0;
+    if (FinishSet(faintTime)) {
+        alert = CopLookAround;
+        pause = kCopLookStartPause;
     }
     ++burstFrame;
     if (burstFrame > kCopEffectFrames - 1) {
@@ -436,18 +311,11 @@ void Cop::NextFrame() {
 }
 
 void Cop::Draw() {
-    const bool plain =
-        state == CopFaint || state == CopLying || state == CopGetUp || state == CopArrest;
-    if (state >= 0 && state < kCopStates) {
-        DrawFrame(FrameOf(frameSets[state], frameCounts[state], !plain));
-    }
-    if (burstFrame < 0 || burstFrame >= kCopEffectFrames) {
-        return;
-    }
-    if (alert == CopAlerted && burstFrames[burstFrame] != nullptr) {
-        BlitSprite(pixelX + kDrawOffsetX, pixelY - 1, kFrameWidth, kFrameHeight,
-                   burstFrames[burstFrame]);
-    } else if (alert == CopChase && chaseFrames[burstFrame] != nullptr) {
+    DrawState(!IsKnockedOut() && state != CopArrest);
+    if (alert == CopAlerted) {
+        DrawBurst();
+    } else if (alert == CopChase && burstFrame >= 0 && burstFrame < kCopEffectFrames &&
+               chaseFrames[burstFrame] != nullptr) {
         const int32_t offset = (facing == DirDown || facing == DirUp) ? 6
                                : facing == DirLeft                    ? 2
                                                                       : -3;

@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-#include "actors/actor.h"
 #include "actors/restaurant_map.h"
+#include "actors/walker.h"
 
 enum CopState : int16_t {
-    CopStand = 0,
-    CopWalk,
-    CopAlert,
-    CopFaint,
-    CopLying,
-    CopGetUp,
+    CopStand = WalkerStand,
+    CopWalk = WalkerMove,
+    CopAlert = WalkerAlert,
+    CopFaint = WalkerFaint,
+    CopLying = WalkerLying,
+    CopGetUp = WalkerGetUp,
     CopRun,
     CopArrest,
 };
@@ -28,7 +28,7 @@ enum CopMode : int16_t {
 
 constexpr int16_t kCopCount = 4;
 constexpr int16_t kCopStates = 8;
-constexpr int16_t kCopEffectFrames = 5;
+constexpr int16_t kCopEffectFrames = kBurstFrames;  // the chase effect is as long as the burst
 constexpr int16_t kCopFrameCounts[kCopStates] = {1, 6, 1, 13, 3, 13, 6, 1};
 constexpr uint32_t kCopMoveInterval = 35;
 constexpr uint32_t kCopAnimInterval = 100;
@@ -49,46 +49,40 @@ struct CopPersonality {
 
 extern const CopPersonality kCopPersonalities[kCopCount];
 
-class Cop : public Actor {
+static_assert(kCopStates <= kMaxActorStates);
+
+// Its alert holds its CopMode.
+class Cop : public Walker {
    public:
     explicit Cop(int16_t index);
     ~Cop() override;
 
+    // Standing on tile (x, y), drawn at pixel (px, py): above the door before it comes in.
     void SetStart(int16_t x, int16_t y, int16_t px, int16_t py);
     void Reset();
-    bool IsDown() const;
     void Update() override;
     void NextFrame() override;
     void Draw() override;
-    void Think();
-    bool SeesPoo(int16_t d) const;
+    void Think() override;
 
     int16_t copIndex;
-    int16_t targetX = kDoorX;
-    int16_t targetY = kDoorY;
-    int16_t alert = CopWander;
     int16_t chaseAxis = 0;  // 0 closing the column gap to Poo, 1 the row gap
     int16_t lookTurn = -1;  // -1 not chosen, 1 always turnA, 3 always turnB
     int16_t pause = 0;
-    int16_t stepCount = 0;
     int16_t faintTime;
     int16_t lookPause;
     int16_t lookChance;
-    int16_t burstFrame = 0;
-    FrameSet frameSets[kCopStates];
-    int16_t frameCounts[kCopStates];
-    Surface* burstFrames[kCopEffectFrames] = {};
     Surface* chaseFrames[kCopEffectFrames] = {};
 
    private:
-    void Faint();
+    void LookOut() override;
+    void Faint() override;
     void Enter();
     void Chase();
     void StartChase();
     void LookAround();
     void Wander();
     void Turn();
-    void StepOn();
     int16_t SideTowardPoo() const;
 };
 

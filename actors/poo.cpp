@@ -1,6 +1,8 @@
 #include "actors/poo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "actors/food.h"
@@ -46,9 +48,7 @@ Poo::Poo() : Actor(0, 0) {
     kind = KindPoo;
     moveInterval = 0;
     animInterval = kPooAnimInterval;
-    for (int16_t s = 0; s < kPooStates; ++s) {
-        frameCounts[s] = kPooFrameCounts[s];
-    }
+    std::copy(std::begin(kPooFrameCounts), std::end(kPooFrameCounts), frameCounts);
     LoadFrames(frameSets[PooStand], kBitmapPoo, 0, 0, 4);
     LoadFrames(frameSets[PooWalk], kBitmapPoo, 1, 0, 24);
     LoadFrames(frameSets[PooBelch], kBitmapPoo, 2, 0, 24);
@@ -60,20 +60,9 @@ Poo::Poo() : Actor(0, 0) {
 }
 
 Poo::~Poo() {
-    for (FrameSet& set : frameSets) {
-        ReleaseFrames(set);
-    }
     for (Surface*& surface : cloudFrames) {
         ReleaseSurface(surface);
     }
-}
-
-void Poo::SetStart(int16_t x, int16_t y) {
-    tileX = targetX = x;
-    tileY = targetY = y;
-    pixelX = static_cast<int16_t>(x * kTileSize);
-    pixelY = static_cast<int16_t>(y * kTileSize);
-    facing = DirDown;
 }
 
 void Poo::Reset() {
@@ -219,10 +208,7 @@ void Poo::Update() {
             }
         } else if (g_map != nullptr && !g_map->IsBlocked(targetX, targetY)) {
             // The first tick of a step moves his claim onto the tile he walks into.
-            g_map->ClearOccupant(tileX, tileY);
-            g_map->ClearBlocked(tileX, tileY);
-            g_map->SetOccupant(this, targetX, targetY);
-            g_map->SetBlocked(targetX, targetY);
+            ClaimTarget();
             walkChecked = 0;
         }
         DrainStomach();
@@ -403,9 +389,5 @@ void Poo::NextFrame() {
 }
 
 void Poo::Draw() {
-    if (state < 0 || state >= kPooStates) {
-        return;
-    }
-    const bool plain = state == PooEat || state == PooCry;
-    DrawFrame(FrameOf(frameSets[state], frameCounts[state], !plain));
+    DrawState(state != PooEat && state != PooCry);
 }

@@ -43,7 +43,6 @@ class Poo : public Actor {
     Poo();
     ~Poo() override;
 
-    void SetStart(int16_t x, int16_t y);
     void Reset();
     void ReadInput();
     void Update() override;
@@ -79,8 +78,6 @@ class Poo : public Actor {
     int16_t holdDown = 0;
     int16_t holdLeft = 0;
     int16_t holdRight = 0;
-    int16_t targetX = 0;
-    int16_t targetY = 0;
     int16_t hungerTicks = kHungerPeriod;
     int16_t condiments[kCondimentSlots] = {kNoCondiment, kNoCondiment, kNoCondiment};
     uint8_t yumPending = 0;
@@ -89,8 +86,6 @@ class Poo : public Actor {
     uint8_t walkArmed = 0;
     uint8_t walkChecked = 0;
     int16_t walkStep = 0;
-    FrameSet frameSets[kPooStates];
-    int16_t frameCounts[kPooStates];
     Surface* cloudFrames[kCloudFrames] = {};
 
    private:

@@ -110,14 +110,6 @@ TEST_F(ChefTest, OverManyDropsEveryDishComesFromTheRangeAndTheRangeIsNeverEmpty)
     EXPECT_GT(drops, 100);
 }
 
-struct SightCase {
-    const char* what;
-    int16_t chefX, chefY, facing;
-    int16_t pooX, pooY;
-    int16_t copX, copY;  // -1: no cop
-    bool startled;
-};
-
 TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
     const SightCase cases[] = {
         {"open corridor", 1, 9, DirRight, 3, 9, -1, -1, true},
@@ -130,13 +122,13 @@ TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
     for (const SightCase& c : cases) {
         TearDown();
         SetUp();
-        PlaceChef(c.chefX, c.chefY, c.facing);
+        PlaceChef(c.x, c.y, c.facing);
         PlacePoo(c.pooX, c.pooY);
-        if (c.copX >= 0) {
-            PlaceCop(0, c.copX, c.copY, DirDown);
+        if (c.blockerX >= 0) {
+            PlaceCop(0, c.blockerX, c.blockerY, DirDown);
         }
         Tick(g_chef);
-        EXPECT_EQ(g_chef->alert == 2, c.startled) << c.what;
+        EXPECT_EQ(g_chef->alert == 2, c.seen) << c.what;
     }
 }
 

@@ -128,14 +128,6 @@ TEST_F(CopTest, LookingAroundItSpinsOneWayAndWalksOffAfterAFewLooks) {
     EXPECT_LE(looks, 10);
 }
 
-struct SightCase {
-    const char* what;
-    int16_t copX, copY, facing;
-    int16_t pooX, pooY;
-    int16_t chefX, chefY;  // -1: no Chef
-    bool alerted;
-};
-
 TEST_F(CopTest, PooInItsLineOfSightAlertsItButNotThroughATableOrTheChef) {
     const SightCase cases[] = {
         {"open corridor", 1, 9, DirRight, 4, 9, -1, -1, true},
@@ -147,13 +139,13 @@ TEST_F(CopTest, PooInItsLineOfSightAlertsItButNotThroughATableOrTheChef) {
     for (const SightCase& c : cases) {
         TearDown();
         SetUp();
-        Cop* cop = PlaceCop(0, c.copX, c.copY, c.facing);
+        Cop* cop = PlaceCop(0, c.x, c.y, c.facing);
         PlacePoo(c.pooX, c.pooY);
-        if (c.chefX >= 0) {
-            PlaceChef(c.chefX, c.chefY, DirDown);
+        if (c.blockerX >= 0) {
+            PlaceChef(c.blockerX, c.blockerY, DirDown);
         }
         Tick(cop);
-        EXPECT_EQ(cop->alert == CopAlerted, c.alerted) << c.what;
+        EXPECT_EQ(cop->alert == CopAlerted, c.seen) << c.what;
     }
 }
 

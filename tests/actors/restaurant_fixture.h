@@ -16,6 +16,16 @@
 #include "app/game_state.h"
 #include "input/keyboard.h"
 
+// A look down a line: the watcher on (x, y) looking along facing, Poo on (pooX, pooY) and,
+// unless blockerX is -1, another actor standing on (blockerX, blockerY).
+struct SightCase {
+    const char* what;
+    int16_t x, y, facing;
+    int16_t pooX, pooY;
+    int16_t blockerX, blockerY;
+    bool seen;
+};
+
 class RestaurantTest : public ::testing::Test {
    protected:
     static constexpr uint32_t kFrameMs = 16;
