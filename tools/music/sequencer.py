@@ -140,9 +140,9 @@ class Song:
 
     def chords(self, names, style="oompah", octave=2, arp=True, gain=0.28, arp_gain=0.08):
         """One chord name per bar ("Dm/G" splits a bar in two): bass line and arpeggio."""
-        for i, spec in enumerate(names):
+        for i, bar_chords in enumerate(names):
             t0 = (self.cursor + i) * self.bar
-            halves = spec.split("/")
+            halves = bar_chords.split("/")
             for h, name in enumerate(halves):
                 root, shape = chord_notes(name)
                 span = 8 // len(halves)
