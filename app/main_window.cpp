@@ -59,7 +59,9 @@ WindowMessage TakeMessage() {
 
 }  // namespace
 
-void PostWindowMessage(WindowMessage message) { g_messages.push_back(message); }
+void PostWindowMessage(WindowMessage message) {
+    g_messages.push_back(message);
+}
 
 bool StartProgram() {
     PlatformHideCursor();

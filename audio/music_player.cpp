@@ -6,7 +6,9 @@
 
 MusicPlayer* g_music = nullptr;
 
-MusicPlayer::~MusicPlayer() { Unload(); }
+MusicPlayer::~MusicPlayer() {
+    Unload();
+}
 
 void MusicPlayer::Unload() {
     if (graph) {
@@ -105,4 +107,6 @@ int32_t MusicPlayer::SetVolume(int32_t level) {
     return PlatformMusicSetVolume(level) ? 0 : kVolumeFailed;
 }
 
-bool MusicPlayer::IsFinished() { return IsPlaying() && PlatformMusicReachedEnd(); }
+bool MusicPlayer::IsFinished() {
+    return IsPlaying() && PlatformMusicReachedEnd();
+}

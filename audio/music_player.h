@@ -20,7 +20,7 @@ constexpr int32_t kMusicCannotStop = static_cast<int32_t>(0x80000003u);
 constexpr int32_t kMusicNoVolume = static_cast<int32_t>(0x80000004u);
 
 class MusicPlayer {
-public:
+   public:
     MusicPlayer() = default;
     ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;

@@ -10,11 +10,11 @@
 SoundSlot g_soundSlots[kMaxSounds];
 
 const char* const kSoundFiles[kSoundCount] = {
-    "beep.wav",      "hello.wav",     "imjesus.wav",    "pants.wav",     "theman.wav",
-    "poupon.wav",    "princess.wav",  "highscore.wav",  "huh.wav",       "swallow.wav",
-    "burp.wav",      "hungry.wav",    "yumyum.wav",     "ow.wav",        "cry.wav",
-    "cookalert.wav", "cookfaint.wav", "heydonuts.wav",  "copalert.wav",  "freezepunk.wav",
-    "coming.wav",    "getover.wav",   "copfaint.wav",   "reeeady.wav",   "begin.wav",
+    "beep.wav",      "hello.wav",     "imjesus.wav",   "pants.wav",    "theman.wav",
+    "poupon.wav",    "princess.wav",  "highscore.wav", "huh.wav",      "swallow.wav",
+    "burp.wav",      "hungry.wav",    "yumyum.wav",    "ow.wav",       "cry.wav",
+    "cookalert.wav", "cookfaint.wav", "heydonuts.wav", "copalert.wav", "freezepunk.wav",
+    "coming.wav",    "getover.wav",   "copfaint.wav",  "reeeady.wav",  "begin.wav",
     "gameover.wav",  "vorpeat.wav",   "zelda.wav",
 };
 
@@ -23,7 +23,9 @@ namespace {
 bool g_firstInit = true;
 bool g_deviceOpen = false;
 
-bool HasSound(int slot) { return slot >= 0 && slot < kMaxSounds && g_soundSlots[slot].buffer; }
+bool HasSound(int slot) {
+    return slot >= 0 && slot < kMaxSounds && g_soundSlots[slot].buffer;
+}
 
 }  // namespace
 
@@ -66,8 +68,8 @@ int LoadSound(const char* fileName, uint32_t) {
     record.size = static_cast<int32_t>(sound.samples.size());
     record.state = 1;
     // Whatever the file says, the voice plays its bytes as 8-bit mono at 11025 Hz.
-    if (!g_deviceOpen ||
-        !PlatformVoiceCreate(slot, sound.samples.data(), static_cast<uint32_t>(sound.samples.size()))) {
+    if (!g_deviceOpen || !PlatformVoiceCreate(slot, sound.samples.data(),
+                                              static_cast<uint32_t>(sound.samples.size()))) {
         return -1;
     }
     record.buffer = true;

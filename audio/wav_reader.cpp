@@ -74,8 +74,9 @@ WaveResult ParseWave(const std::vector<uint8_t>& file, WaveSound& sound) {
     Chunk data;
     for (at = format.next; ChunkAt(file, at, formEnd, data); at = data.next) {
         if (IdIs(file, at, "data")) {
-            sound.samples.assign(file.begin() + static_cast<std::ptrdiff_t>(data.start),
-                                 file.begin() + static_cast<std::ptrdiff_t>(data.start + data.size));
+            sound.samples.assign(
+                file.begin() + static_cast<std::ptrdiff_t>(data.start),
+                file.begin() + static_cast<std::ptrdiff_t>(data.start + data.size));
             return WaveOk;
         }
     }

@@ -70,7 +70,9 @@ enum : uint8_t {
 
 extern uint8_t KeyState[256];
 
-inline bool KeyDown(uint8_t code) { return (KeyState[code] & 0x80) != 0; }
+inline bool KeyDown(uint8_t code) {
+    return (KeyState[code] & 0x80) != 0;
+}
 
 int InitInput();
 int CreateKeyboard();

@@ -19,9 +19,9 @@ void PlatformHideCursor();
 void PlatformSetIcon(int width, int height, const uint16_t* pixels);
 
 enum PlatformEvent {
-    PlatformEventNone = 0,    // the queue was empty
-    PlatformEventClose = 1,   // the player closed the window (close button, Alt+F4)
-    PlatformEventOther = 2,   // anything else; the game ignores it
+    PlatformEventNone = 0,   // the queue was empty
+    PlatformEventClose = 1,  // the player closed the window (close button, Alt+F4)
+    PlatformEventOther = 2,  // anything else; the game ignores it
 };
 PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
 

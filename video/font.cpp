@@ -14,7 +14,9 @@ TextBox g_textBox = {0, 0, 0, 0};
 
 namespace {
 
-bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kMaxFonts; }
+bool ValidSlot(int32_t slot) {
+    return slot >= 0 && slot < kMaxFonts;
+}
 
 // The glyph of a byte: the font holds space to "z"; every other byte is drawn as "!".
 int GlyphOf(char byte) {

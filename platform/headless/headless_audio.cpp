@@ -13,6 +13,8 @@ constexpr int kVoiceCount = 256;
 constexpr int kVoiceRate = 11025;
 constexpr int kLowestFrequency = 100;
 constexpr int kHighestFrequency = 200000;
+constexpr int32_t kFullLevel = 0;
+constexpr int32_t kSilence = -10000;
 
 struct Voice {
     bool exists = false;
@@ -60,8 +62,12 @@ uint32_t TunePosition() {
 
 }  // namespace
 
-void HeadlessResetAudio() { g_audio = HeadlessAudio{}; }
-void HeadlessSetAudioAvailable(bool available) { g_audio.available = available; }
+void HeadlessResetAudio() {
+    g_audio = HeadlessAudio{};
+}
+void HeadlessSetAudioAvailable(bool available) {
+    g_audio.available = available;
+}
 
 std::vector<int> HeadlessTakeVoicesStarted() {
     std::vector<int> started;
@@ -69,7 +75,9 @@ std::vector<int> HeadlessTakeVoicesStarted() {
     return started;
 }
 
-uint32_t HeadlessMusicLength() { return g_audio.tune.open ? g_audio.tune.length : 0; }
+uint32_t HeadlessMusicLength() {
+    return g_audio.tune.open ? g_audio.tune.length : 0;
+}
 
 bool PlatformAudioOpen() {
     g_audio.opened = g_audio.available;
@@ -116,7 +124,8 @@ void PlatformVoiceStop(int slot) {
 
 bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
     Voice* voice = FindVoice(slot);
-    if (voice == nullptr) {
+    // An attenuation above full level or below silence is refused, as the sound card refuses it.
+    if (voice == nullptr || hundredthsOfDecibel > kFullLevel || hundredthsOfDecibel < kSilence) {
         return false;
     }
     voice->volume = hundredthsOfDecibel;
@@ -128,7 +137,9 @@ int32_t HeadlessVoiceVolume(int slot) {
     return voice != nullptr ? voice->volume : 0;
 }
 
-int32_t HeadlessMusicVolume() { return g_audio.tune.volume; }
+int32_t HeadlessMusicVolume() {
+    return g_audio.tune.volume;
+}
 
 bool PlatformVoiceSetFrequency(int slot, int hertz) {
     Voice* voice = FindVoice(slot);
@@ -165,7 +176,9 @@ bool PlatformMusicOpen(const std::string& path) {
     return true;
 }
 
-void PlatformMusicClose() { g_audio.tune = Tune{}; }
+void PlatformMusicClose() {
+    g_audio.tune = Tune{};
+}
 
 bool PlatformMusicPlay() {
     Tune& tune = g_audio.tune;

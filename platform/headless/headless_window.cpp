@@ -38,7 +38,6 @@ std::string FolderOfRunningProgram() {
 
 }  // namespace
 
-
 void HeadlessReset() {
     std::string folder = g_machine.programFolder;
     g_machine = HeadlessMachine{};
@@ -46,17 +45,39 @@ void HeadlessReset() {
     HeadlessResetAudio();
 }
 
-void HeadlessSetTime(uint32_t milliseconds) { g_machine.time = milliseconds; }
-uint32_t HeadlessTime() { return g_machine.time; }
-void HeadlessSetKey(uint8_t scanCode, bool down) { g_machine.keys[scanCode] = down ? 0x80 : 0; }
-void HeadlessReleaseAllKeys() { g_machine.keys.fill(0); }
-void HeadlessSetSeed(uint32_t seed) { g_machine.seed = seed; }
-void HeadlessSetDisplayAvailable(bool available) { g_machine.displayAvailable = available; }
-void HeadlessSetKeyboardAvailable(bool available) { g_machine.keyboardAvailable = available; }
-void HeadlessSetProgramFolder(const std::string& folder) { g_machine.programFolder = folder; }
-void HeadlessPostClose() { g_machine.closePending = true; }
-const uint16_t* HeadlessFrame() { return g_machine.frame.data(); }
-uint32_t HeadlessPresentCount() { return g_machine.presentCount; }
+void HeadlessSetTime(uint32_t milliseconds) {
+    g_machine.time = milliseconds;
+}
+uint32_t HeadlessTime() {
+    return g_machine.time;
+}
+void HeadlessSetKey(uint8_t scanCode, bool down) {
+    g_machine.keys[scanCode] = down ? 0x80 : 0;
+}
+void HeadlessReleaseAllKeys() {
+    g_machine.keys.fill(0);
+}
+void HeadlessSetSeed(uint32_t seed) {
+    g_machine.seed = seed;
+}
+void HeadlessSetDisplayAvailable(bool available) {
+    g_machine.displayAvailable = available;
+}
+void HeadlessSetKeyboardAvailable(bool available) {
+    g_machine.keyboardAvailable = available;
+}
+void HeadlessSetProgramFolder(const std::string& folder) {
+    g_machine.programFolder = folder;
+}
+void HeadlessPostClose() {
+    g_machine.closePending = true;
+}
+const uint16_t* HeadlessFrame() {
+    return g_machine.frame.data();
+}
+uint32_t HeadlessPresentCount() {
+    return g_machine.presentCount;
+}
 
 bool PlatformOpenWindow(const char*) {
     g_machine.windowOpen = g_machine.displayAvailable;
@@ -67,7 +88,9 @@ const char* PlatformLastError() {
     return g_machine.displayAvailable ? "" : "the headless machine was told it has no display";
 }
 
-void PlatformCloseWindow() { g_machine.windowOpen = false; }
+void PlatformCloseWindow() {
+    g_machine.windowOpen = false;
+}
 void PlatformHideCursor() {}
 void PlatformSetIcon(int, int, const uint16_t*) {}
 
@@ -79,8 +102,12 @@ PlatformEvent PlatformPollEvent() {
     return PlatformEventNone;
 }
 
-uint32_t PlatformMilliseconds() { return g_machine.time; }
-uint32_t PlatformCalendarTime() { return g_machine.seed; }
+uint32_t PlatformMilliseconds() {
+    return g_machine.time;
+}
+uint32_t PlatformCalendarTime() {
+    return g_machine.seed;
+}
 
 void PlatformPresent(const uint16_t* pixels) {
     std::memcpy(g_machine.frame.data(), pixels, sizeof(g_machine.frame));

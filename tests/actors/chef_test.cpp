@@ -132,6 +132,80 @@ TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
     }
 }
 
+// On (3,9) facing right the corridor goes on and both sides are open: one draw decides whether he
+// takes a side, readier the longer he has gone straight, and a second one which side.
+TEST_F(ChefTest, TheLongerHeHasGoneStraightTheReadierHeTakesASideOpening) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        for (int16_t straight = 0; straight <= 10; ++straight) {
+            TearDown();
+            SetUp();
+            srand(seed);
+            const bool turn = rand() % 10 + 1 < straight + 1;
+            const bool sideA = rand() % 2 == 0;
+            srand(seed);
+            PlaceChef(3, 9, DirRight);
+            g_chef->stepCount = straight;
+            Tick(g_chef);
+            if (turn) {
+                ASSERT_EQ(g_chef->facing, sideA ? TurnA(DirRight) : TurnB(DirRight))
+                    << "seed " << seed << " straight " << straight;
+                ASSERT_EQ(g_chef->dx, 0);
+                ASSERT_EQ(g_chef->dy, 0);  // the turn takes his tick
+                ASSERT_EQ(g_chef->stepCount, 0);
+            } else {
+                ASSERT_EQ(g_chef->facing, DirRight) << "seed " << seed << " straight " << straight;
+                ASSERT_EQ(g_chef->dx, 1);
+                ASSERT_EQ(g_chef->stepCount, straight + 1);
+                ASSERT_EQ(g_map->GetOccupant(4, 9), g_chef);
+            }
+        }
+    }
+}
+
+TEST_F(ChefTest, BoxedInHeTurnsRoundAtEveryTickAndDropsWheneverHisTileIsEmpty) {
+    PlaceChef(3, 9, DirRight);
+    for (const TilePosition& side :
+         {TilePosition{2, 9}, TilePosition{4, 9}, TilePosition{3, 8}, TilePosition{3, 10}}) {
+        g_map->SetBlocked(side.x, side.y);
+    }
+    int16_t facing = DirRight;
+    for (int tick = 1; tick <= 30; ++tick) {
+        Tick(g_chef);
+        facing = Reverse(facing);
+        ASSERT_EQ(g_chef->facing, facing) << "tick " << tick;
+        ASSERT_EQ(g_chef->pixelX, 48);
+        ASSERT_EQ(g_chef->pixelY, 144);
+        ASSERT_EQ(FoodCount(), tick < 11 ? 0 : 1) << "tick " << tick;
+    }
+    DestroyFood(0);
+    Tick(g_chef);
+    EXPECT_TRUE(g_map->HasFood(3, 9));
+    EXPECT_EQ(g_chef->dropCountdown, 10);
+}
+
+TEST_F(ChefTest, AFaintWhileStartledLetsThePauseRunOutBeforeHisLyingTimeStarts) {
+    PlaceChef(3, 9, DirRight);
+    PlacePoo(6, 9);
+    Tick(g_chef);
+    ASSERT_EQ(g_chef->alert, 2);
+    for (int tick = 0; tick < 50; ++tick) {
+        Tick(g_chef);
+    }
+    g_poo->PlaceCloud(3, 9);
+    Tick(g_chef);
+    ASSERT_EQ(g_chef->state, ChefFaint);
+    EXPECT_EQ(g_chef->alert, 0);
+    const int16_t pauseLeft = g_chef->alertPause;
+    EXPECT_EQ(pauseLeft, kChefAlertPause - 52);
+    g_poo->cloudActive = 0;
+    int ticks = 0;
+    while (g_chef->state != ChefGetUp && ticks < 1000) {
+        Tick(g_chef);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, pauseLeft + kChefLyingTicks);
+}
+
 TEST_F(ChefTest, StartledHeStandsTwoHundredTicksThenTurnsHisBack) {
     PlaceChef(3, 9, DirRight);
     PlacePoo(6, 9);

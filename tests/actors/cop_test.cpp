@@ -128,6 +128,98 @@ TEST_F(CopTest, LookingAroundItSpinsOneWayAndWalksOffAfterAFewLooks) {
     EXPECT_LE(looks, 10);
 }
 
+// At (1,9) facing the left wall both sides are open: a wandering cop turns there, and the draws
+// decide in order whether it stops to look around and, if not, which side it takes.
+TEST_F(CopTest, AtADeadEndTheDrawsDecideALookAroundOrTheSideAndLookChanceSetsTheRate) {
+    constexpr unsigned kSeeds = 600;
+    for (int16_t index = 0; index < kCopCount; ++index) {
+        const int16_t lookChance = kCopPersonalities[index].lookChance;
+        unsigned looks = 0;
+        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+            TearDown();
+            SetUp();
+            srand(seed);
+            rand();  // the chance to leave the corridor, which a cop fresh from a turn never takes
+            const bool look = rand() % (lookChance + 1) == 0;
+            const bool sideA = rand() % 2 == 0;
+            srand(seed);
+            Cop* cop = PlaceCop(index, 1, 9, DirLeft);
+            Tick(cop);
+            ASSERT_EQ(cop->alert, look ? CopLookAround : CopWander) << "seed " << seed;
+            if (look) {
+                ++looks;
+                EXPECT_EQ(cop->pause, kCopLookStartPause);
+                EXPECT_EQ(cop->facing, DirLeft);
+                EXPECT_EQ(cop->dy, 0);
+            } else {
+                EXPECT_EQ(cop->facing, sideA ? TurnA(DirLeft) : TurnB(DirLeft)) << "seed " << seed;
+                EXPECT_EQ(cop->dy, sideA ? 1 : -1);
+                EXPECT_EQ(g_map->GetOccupant(1, static_cast<int16_t>(9 + cop->dy)), cop);
+            }
+        }
+        const double expected = static_cast<double>(kSeeds) / (lookChance + 1);
+        EXPECT_NEAR(looks, expected, expected * 0.25) << "cop " << index;
+    }
+}
+
+struct LookTurnCase {
+    int16_t lookTurn;
+    int16_t facing;  // after one look from facing down
+    bool alerted;    // Poo stands on (8,9), to the right of (5,9)
+};
+
+TEST_F(CopTest, ALookingAroundCopThatTurnsTowardPooIsAlertedAtItsNextTick) {
+    const LookTurnCase cases[] = {{1, DirRight, true}, {3, DirLeft, false}};
+    for (const LookTurnCase& c : cases) {
+        TearDown();
+        SetUp();
+        PlacePoo(8, 9);
+        Cop* cop = PlaceCop(0, 5, 9, DirDown);
+        cop->alert = CopLookAround;
+        cop->lookTurn = c.lookTurn;
+        Tick(cop);
+        ASSERT_EQ(cop->facing, c.facing);
+        ASSERT_EQ(cop->alert, CopLookAround);
+        Tick(cop);
+        EXPECT_EQ(cop->alert == CopAlerted, c.alerted) << "lookTurn " << c.lookTurn;
+        // Either pause has had one tile-centre tick taken off by now.
+        EXPECT_EQ(cop->pause, (c.alerted ? kCopAlertPause : cop->lookPause) - 1);
+    }
+}
+
+struct LookSenseCase {
+    int16_t lookTurn;
+    int16_t facing;  // after one look from facing down
+};
+
+TEST_F(CopTest, AfterGettingUpItStandsAHundredTicksThenLooksAroundInTheSenseItChoseBefore) {
+    const LookSenseCase cases[] = {{1, DirRight}, {3, DirLeft}};
+    for (const LookSenseCase& c : cases) {
+        TearDown();
+        SetUp();
+        Cop* cop = PlaceCop(1, 5, 9, DirDown);
+        cop->lookTurn = c.lookTurn;
+        g_poo->PlaceCloud(5, 9);
+        Tick(cop);
+        ASSERT_EQ(cop->state, CopFaint);
+        g_poo->cloudActive = 0;
+        for (int tick = 0; tick < 1000 && cop->state != CopStand; ++tick) {
+            Tick(cop);
+        }
+        ASSERT_EQ(cop->state, CopStand);
+        ASSERT_EQ(cop->alert, CopLookAround);
+        ASSERT_EQ(cop->facing, DirDown);
+        int ticks = 0;
+        while (cop->facing == DirDown && ticks < 200) {
+            Tick(cop);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, kCopLookStartPause + 1);
+        EXPECT_EQ(cop->facing, c.facing) << "lookTurn " << c.lookTurn;
+        EXPECT_EQ(cop->lookTurn, c.lookTurn);
+    }
+}
+
 TEST_F(CopTest, PooInItsLineOfSightAlertsItButNotThroughATableOrTheChef) {
     const SightCase cases[] = {
         {"open corridor", 1, 9, DirRight, 4, 9, -1, -1, true},

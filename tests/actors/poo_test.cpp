@@ -211,6 +211,29 @@ TEST_F(PooTest, TheStomachLosesOneUnitEvery41Steps) {
     }
 }
 
+struct HungerStep {
+    int16_t stomach;  // set before the frame
+    uint8_t hungry, hungrySaid;
+};
+
+// He says he is hungry one step after his stomach falls to 5, and again only after it has risen
+// above 5 and fallen back.
+TEST_F(PooTest, AtFiveUnitsHeSaysHeIsHungryOnceUntilTheStomachHasRisenAndFallenBack) {
+    const HungerStep steps[] = {
+        {6, 0, 0}, {5, 1, 0}, {5, 1, 1}, {3, 1, 1}, {5, 1, 1},
+        {6, 0, 0}, {6, 0, 0}, {4, 1, 0}, {4, 1, 1},
+    };
+    PlacePoo(5, 9);
+    int frame = 0;
+    for (const HungerStep& step : steps) {
+        g_poo->stomach = step.stomach;
+        PooFrame();
+        ++frame;
+        EXPECT_EQ(g_poo->hungry, step.hungry) << "frame " << frame;
+        EXPECT_EQ(g_poo->hungrySaid, step.hungrySaid) << "frame " << frame;
+    }
+}
+
 struct BelchCase {
     int16_t stomach;
     bool finished;

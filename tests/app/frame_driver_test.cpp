@@ -10,7 +10,7 @@ namespace {
 
 // The whole program on the headless backend, with its sounds and tunes in a scratch folder.
 class ProgramTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         HeadlessReset();
         WriteGameSounds(folder.Path());
@@ -70,6 +70,25 @@ TEST_F(ProgramTest, ADestroyedWindowStillRunsOneMoreFrame) {
     EXPECT_FALSE(RunMessageLoopPass());
     EXPECT_EQ(HeadlessPresentCount(), shown + 1);
     FinishProgram();
+}
+
+TEST_F(ProgramTest, ABurstOfMessagesIsTakenOneAFrame) {
+    ASSERT_TRUE(StartProgram());
+    RunMessageLoopPass();
+    uint32_t shown = HeadlessPresentCount();
+    for (int i = 0; i < 3; ++i) {
+        PostWindowMessage(MsgOther);
+    }
+    PostWindowMessage(MsgDestroy);
+    int passes = 0;
+    while (RunMessageLoopPass()) {
+        ++passes;
+        ASSERT_LT(passes, 10);
+    }
+    // Three messages, then the destroy, each with its frame; the quit it posts ends the loop.
+    EXPECT_EQ(passes, 4);
+    EXPECT_EQ(HeadlessPresentCount(), shown + 4);
+    EXPECT_EQ(FinishProgram(), 0);
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoAndFails) {

@@ -59,7 +59,8 @@ TEST_P(BitmapTest, EveryOpaquePixelSurvivesSixteenBitColour) {
             const unsigned b = d[at], g = d[at + 1], r = d[at + 2];
             const bool black = r == 0 && g == 0 && b == 0;
             const bool vanishes = (r >> 3) == 0 && (g >> 2) == 0 && (b >> 3) == 0;
-            ASSERT_TRUE(black || !vanishes) << c.file << " pixel " << x << "," << (c.height - 1 - y);
+            ASSERT_TRUE(black || !vanishes)
+                << c.file << " pixel " << x << "," << (c.height - 1 - y);
         }
     }
 }
@@ -104,13 +105,15 @@ TEST_P(SoundTest, IsShortEightBitMonoPcmAt11025) {
     EXPECT_LE(samples, 33075u) << "at most 3 s";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, SoundTest,
-    testing::Values("beep.wav", "hello.wav", "imjesus.wav", "pants.wav", "theman.wav", "poupon.wav",
-                    "princess.wav", "highscore.wav", "huh.wav", "swallow.wav", "burp.wav", "hungry.wav",
-                    "yumyum.wav", "ow.wav", "cry.wav", "cookalert.wav", "cookfaint.wav", "heydonuts.wav",
-                    "copalert.wav", "freezepunk.wav", "coming.wav", "getover.wav", "copfaint.wav",
-                    "reeeady.wav", "begin.wav", "gameover.wav", "vorpeat.wav", "zelda.wav"));
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest,
+                         testing::Values("beep.wav", "hello.wav", "imjesus.wav", "pants.wav",
+                                         "theman.wav", "poupon.wav", "princess.wav",
+                                         "highscore.wav", "huh.wav", "swallow.wav", "burp.wav",
+                                         "hungry.wav", "yumyum.wav", "ow.wav", "cry.wav",
+                                         "cookalert.wav", "cookfaint.wav", "heydonuts.wav",
+                                         "copalert.wav", "freezepunk.wav", "coming.wav",
+                                         "getover.wav", "copfaint.wav", "reeeady.wav", "begin.wav",
+                                         "gameover.wav", "vorpeat.wav", "zelda.wav"));
 
 class TuneTest : public testing::TestWithParam<const char*> {};
 
@@ -127,6 +130,7 @@ TEST_P(TuneTest, StartsWithAnMp3Frame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, TuneTest,
-                         testing::Values("theme.mp3", "cooking.mp3", "gameover.mp3", "highscore.mp3"));
+                         testing::Values("theme.mp3", "cooking.mp3", "gameover.mp3",
+                                         "highscore.mp3"));
 
 }  // namespace

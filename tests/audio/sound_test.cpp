@@ -8,7 +8,7 @@ namespace {
 
 // The 28 sounds loaded from a scratch folder standing in for the program's own.
 class SoundTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { HeadlessReset(); }
     void TearDown() override {
         DeleteAllSounds();
@@ -75,6 +75,21 @@ TEST_F(SoundTest, VolumeInHundredthsOfADecibel) {
         EXPECT_EQ(HeadlessVoiceVolume(SndHuh), c.level) << c.percent;
     }
     EXPECT_EQ(SetSoundFrequency(SndHuh, 11025), 1);
+}
+
+TEST_F(SoundTest, VolumeBeyondFullLevelOrSilenceIsRefused) {
+    Load();
+    struct Case {
+        int percent;
+        int result;
+        int32_t level;  // the voice's level afterwards
+    };
+    // The percentage is passed on as it is; the voice takes 0 down to -10000 only.
+    for (Case c : {Case{-233, 1, -9990}, Case{-234, 0, -9990}, Case{101, 0, -9990}, Case{100, 1, 0},
+                   Case{1000, 0, 0}, Case{0, 1, -3000}}) {
+        EXPECT_EQ(SetSoundVolume(SndHuh, c.percent), c.result) << c.percent;
+        EXPECT_EQ(HeadlessVoiceVolume(SndHuh), c.level) << c.percent;
+    }
 }
 
 TEST_F(SoundTest, SlotsWithoutASoundDoNothing) {

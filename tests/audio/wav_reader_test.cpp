@@ -60,8 +60,8 @@ std::vector<uint8_t> Riff(const std::vector<std::vector<uint8_t>>& chunks) {
 const std::vector<uint8_t> kSamples = {128, 200, 56, 128, 129};
 
 TEST(WavReader, ReadsTheSamplesOfAPcmFile) {
-    auto file = Riff({FormatChunk(1, 11025, 1, 8), Chunk("LIST", {1, 2, 3, 4}, 4),
-                      Chunk("data", kSamples, 5)});
+    auto file = Riff(
+        {FormatChunk(1, 11025, 1, 8), Chunk("LIST", {1, 2, 3, 4}, 4), Chunk("data", kSamples, 5)});
     WaveSound sound;
     ASSERT_EQ(ParseWave(file, sound), WaveOk);
     EXPECT_EQ(sound.sampleRate, 11025u);

@@ -54,7 +54,8 @@ TEST(KeyToChar, FirstHeldKeyByScanCodeGivesItsCharacter) {
     };
     for (const Case& c : cases) {
         Hold(c.held);
-        EXPECT_EQ(KeyToChar(), c.expected) << "first held: " << int(c.held.size() ? *c.held.begin() : 0);
+        EXPECT_EQ(KeyToChar(), c.expected)
+            << "first held: " << int(c.held.size() ? *c.held.begin() : 0);
     }
 }
 

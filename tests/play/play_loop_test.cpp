@@ -101,6 +101,26 @@ TEST_F(PlayTest, OwedCopsComeInOneAFrameWhileTheDoorIsFree) {
     EXPECT_EQ(g_activeCops, 4);
 }
 
+// "You lost!" stops only Poo: the Chef walks on and the cops owed still come in.
+TEST_F(PlayTest, RestaurantGoesOnAndCopsComeInAfterPooIsLost) {
+    StartPlaying();
+    std::vector<int> sounds;
+    WalkPooOffTheDoor(*this, &sounds);
+    ASSERT_FALSE(g_map->HasOccupant(kDoorX, kDoorY));
+    LoseGame();
+    uint32_t chefClock = g_chef->moveClock;
+    int16_t chefX = g_chef->pixelX, chefY = g_chef->pixelY;
+    g_clockMinutes = 1;
+    sounds = Frame();
+    EXPECT_EQ(g_activeCops, 1);
+    EXPECT_TRUE(Contains(sounds, SndHeyDonuts));
+    Frames(60);
+    EXPECT_EQ(g_modeState, PhaseLost);
+    EXPECT_NE(g_chef->moveClock, chefClock);
+    EXPECT_TRUE(g_chef->pixelX != chefX || g_chef->pixelY != chefY);
+    EXPECT_GT(g_cops[0]->pixelY, -48);  // it walks in
+}
+
 TEST_F(PlayTest, EatingFreezesTheRestaurantButNotTheClock) {
     StartPlaying();
     PutFood(FoodChicken, 7, 0);

@@ -75,4 +75,26 @@ TEST_F(HelpPages, EveryPageShowsItsOwnText) {
     }
 }
 
+// Every text wraps at x 305: no character starts right of it, so no glyph reaches x 315.
+TEST_F(HelpPages, EveryPageWrapsAtItsTextBox) {
+    OpenHelp();
+    for (int16_t page = 0; page <= kLastHelpPage; ++page) {
+        ASSERT_EQ(g_modeState, page);
+        const uint16_t* picture = HeadlessFrame();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                if (picture[y * 320 + x] != 0) {
+                    ++(x < 315 ? inside : outside);
+                }
+            }
+        }
+        EXPECT_GT(inside, 0) << "page " << page;
+        EXPECT_EQ(outside, 0) << "page " << page;
+        Pass({DIK_SPACE});
+        Pass();
+    }
+}
+
 }  // namespace

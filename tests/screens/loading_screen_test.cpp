@@ -92,6 +92,17 @@ TEST_F(LoadingScreen, CondimentIconsAreTheCondimentPictures) {
     }
 }
 
+// The run starts with every sound at full volume and the theme at 9000 of 10000, that is
+// -1000 hundredths of a decibel.
+TEST_F(LoadingScreen, StartingLevelsAreFullSoundAndTheThemeTenDecibelsDown) {
+    Start();
+    Pass();
+    EXPECT_EQ(HeadlessMusicVolume(), -1000);
+    for (int slot = 0; slot < kSoundCount; ++slot) {
+        EXPECT_EQ(HeadlessVoiceVolume(slot), 0) << "slot " << slot;
+    }
+}
+
 // Without the tunes the game-over sound says once that there is no music; the menu stays silent.
 TEST_F(LoadingScreen, MissingMusicIsHeardOnceAndTheMenuRunsSilently) {
     std::filesystem::path program = folder_.path() / "program";

@@ -1,5 +1,7 @@
 // The title screen: the intro's timeline, the cursor, the entries and the volume bars.
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -160,6 +162,47 @@ TEST_F(MainMenu, VolumeBarsChangeOnePressAtATime) {
     EXPECT_EQ(g_musicVolumeShown, 0);
     Pass({DIK_EQUALS});
     EXPECT_EQ(g_musicVolume, 1000);
+}
+
+// Every change reaches the players: all 28 sound slots alike, and the tune at the volume minus
+// 10000 hundredths of a decibel.
+TEST_F(MainMenu, VolumeChangesReachTheSoundsAndTheTune) {
+    struct Press {
+        uint8_t bar;
+        uint8_t key;
+        int32_t soundVolume;
+        int32_t musicLevel;
+    };
+    const Press presses[] = {
+        {DIK_S, DIK_MINUS, 90, -1000},  {DIK_S, DIK_MINUS, 80, -1000},
+        {DIK_S, DIK_EQUALS, 90, -1000}, {DIK_M, DIK_MINUS, 90, -2000},
+        {DIK_M, DIK_EQUALS, 90, -1000}, {DIK_M, DIK_EQUALS, 90, 0},
+        {DIK_M, DIK_EQUALS, 90, 0},
+    };
+    SkipIntro();
+    std::map<int32_t, int32_t> soundLevels = {{100, HeadlessVoiceVolume(0)}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(testing::Message() << g_soundVolume << " " << g_musicVolume);
+        Pass({press.bar});
+        Pass({press.key});
+        Pass();
+        ASSERT_EQ(g_soundVolume, press.soundVolume);
+        int32_t level = HeadlessVoiceVolume(0);
+        for (int slot = 1; slot < kSoundCount; ++slot) {
+            EXPECT_EQ(HeadlessVoiceVolume(slot), level) << "slot " << slot;
+        }
+        // Quieter is lower, and the same volume is always the same level.
+        auto known = soundLevels.emplace(press.soundVolume, level).first;
+        EXPECT_EQ(known->second, level);
+        if (known != soundLevels.begin()) {
+            EXPECT_GT(level, std::prev(known)->second);
+        }
+        if (std::next(known) != soundLevels.end()) {
+            EXPECT_LT(level, std::next(known)->second);
+        }
+        EXPECT_EQ(HeadlessMusicVolume(), press.musicLevel);
+    }
+    EXPECT_EQ(soundLevels.size(), 3u);
 }
 
 // Full volume shows ten orange pieces, anything less that many white ones, nothing the icon alone.

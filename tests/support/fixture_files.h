@@ -7,14 +7,14 @@
 
 // A new empty folder under the system's temporary folder, ending in '/'; removed by the object.
 class ScratchFolder {
-public:
+   public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::string& Path() const { return path; }
 
-private:
+   private:
     std::string path;
 };
 

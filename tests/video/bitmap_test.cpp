@@ -67,7 +67,7 @@ TEST(BmpDecoder, RefusesWhatIsNotAWholeTwentyFourBitBitmap) {
 }
 
 class BitmapRegionTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { ASSERT_TRUE(CreateDisplay(320, 240, 16)); }
     void TearDown() override { ReleaseDisplay(); }
 };
@@ -113,9 +113,9 @@ TEST_F(BitmapRegionTest, EveryPictureHasItsSize) {
     struct Size {
         int32_t id, width, height;
     };
-    const Size sizes[] = {{102, 320, 240}, {103, 400, 96}, {104, 384, 64}, {105, 100, 160},
-                          {106, 240, 32},  {107, 144, 96}, {108, 320, 240}, {109, 400, 96},
-                          {110, 320, 240}, {111, 220, 252}, {112, 400, 96}, {113, 384, 128},
+    const Size sizes[] = {{102, 320, 240}, {103, 400, 96},  {104, 384, 64},  {105, 100, 160},
+                          {106, 240, 32},  {107, 144, 96},  {108, 320, 240}, {109, 400, 96},
+                          {110, 320, 240}, {111, 220, 252}, {112, 400, 96},  {113, 384, 128},
                           {114, 320, 240}, {115, 400, 96}};
     for (const Size& size : sizes) {
         Surface* bitmap = LoadBitmapSurface(size.id);

@@ -6,7 +6,7 @@ namespace {
 
 // A fresh 320x240 screen with the one clip rectangle the game gives it.
 class DisplayTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ASSERT_TRUE(CreateDisplay(320, 240, 16));
         const Rect screen{0, 0, 320, 240};

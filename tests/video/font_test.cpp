@@ -11,7 +11,7 @@ namespace {
 // A font whose glyph n is a 1x1 surface of value n + 1, so the back buffer shows which glyph was
 // drawn where; the space, as in the real font, is all black.
 class FontTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         ASSERT_TRUE(CreateDisplay(320, 240, 16));
         for (int glyph = 0; glyph < kGlyphsPerFont; ++glyph) {

@@ -1,8 +1,9 @@
 """The game font: ASCII 32 to 122, ten glyphs a row in 10 x 16 cells.
 
 Each glyph is a 5-pixel-wide map (rows from the cap line down; rows 7 and 8
-are the descender). It is drawn white with a dark rim one pixel left of the
-cell's second column, so it still reads when the game packs letters 7 apart.
+are the descender), drawn in the game font at double stroke width, six pixels
+wide, white with a dark rim. Digits stay six wide so the score and the clock,
+packed 7 apart, keep a one-pixel rim between them.
 """
 from gfx import OUTLINE, new, outline, px
 
@@ -59,15 +60,57 @@ GLYPHS = {
     "z": "...../...../XXXXX/...X./..X../.X.../XXXXX",
 }
 
+# Hand-drawn bold forms for the glyphs whose strokes would run together if the thin
+# form were simply doubled; M, W, m and w need seven columns.
+BOLD = {
+    '"': "XX.XX./XX.XX./XX.XX.", "#": ".X..X./XXXXXX/.X..X./.X..X./XXXXXX/.X..X.",
+    "$": "..XX../.XXXXX/XX.X../.XXXX./..X.XX/XXXXX./..XX..",
+    "&": ".XXX../XX.XX./XX.XX./.XXX../XX.X.X/XX..X./.XXX.X",
+    "*": "....../..XX../XXXXXX/.XXXX./XXXXXX/..XX..",
+    "0": ".XXXX./XX..XX/XX.XXX/XXXXXX/XXX.XX/XX..XX/.XXXX.",
+    "4": "...XX./..XXX./.XXXX./XX.XX./XXXXXX/...XX./...XX.",
+    "@": ".XXXX./XX..XX/XX.XXX/XX.X.X/XX.XXX/XX..../.XXXXX",
+    "G": ".XXXX./XX..XX/XX..../XX.XXX/XX..XX/XX..XX/.XXXXX",
+    "K": "XX..XX/XX.XX./XXXX../XXX.../XXXX../XX.XX./XX..XX",
+    "M": "XX...XX/XXX.XXX/XXXXXXX/XX.X.XX/XX...XX/XX...XX/XX...XX",
+    "N": "XX..XX/XXX.XX/XXXXXX/XX.XXX/XX..XX/XX..XX/XX..XX",
+    "Q": ".XXXX./XX..XX/XX..XX/XX..XX/XX.XXX/XX.XX./.XX.XX",
+    "R": "XXXXX./XX..XX/XX..XX/XXXXX./XX.XX./XX..XX/XX..XX",
+    "V": "XX..XX/XX..XX/XX..XX/XX..XX/XX..XX/.XXXX./..XX..",
+    "W": "XX...XX/XX...XX/XX...XX/XX.X.XX/XXXXXXX/XXX.XXX/XX...XX",
+    "X": "XX..XX/XX..XX/.XXXX./..XX../.XXXX./XX..XX/XX..XX",
+    "Y": "XX..XX/XX..XX/.XXXX./..XX../..XX../..XX../..XX..",
+    "^": "..XX../.XXXX./XX..XX",
+    "k": "XX..../XX..../XX..XX/XX.XX./XXXX../XX.XX./XX..XX",
+    "m": "......./......./XXX.XX./XXXXXXX/XX.X.XX/XX.X.XX/XX.X.XX",
+    "r": "....../....../XX.XX./XXX.XX/XX..../XX..../XX....",
+    "u": "....../....../XX..XX/XX..XX/XX..XX/XX.XXX/.XX.XX",
+    "v": "....../....../XX..XX/XX..XX/XX..XX/.XXXX./..XX..",
+    "w": "......./......./XX...XX/XX.X.XX/XX.X.XX/XXXXXXX/.XX.XX.",
+    "x": "....../....../XX..XX/.XXXX./..XX../.XXXX./XX..XX",
+}
+THIN_PUNCTUATION = ".,:;"   # dots stay two pixels wide
+
 TOP = 3       # cap line inside the 16-pixel cell
 LEFT = 1      # the rim takes column 0
 WHITE = (255, 255, 255)
 
 
-def glyph(ch):
-    img = new(10, 16)
+def glyph_rows(ch, bold):
     rows = GLYPHS[ch].split("/") if GLYPHS[ch] else []
-    for r, row in enumerate(rows):
+    if not bold or ch in THIN_PUNCTUATION:
+        return rows
+    if ch in BOLD:
+        return BOLD[ch].split("/")
+    # Doubles every stroke sideways: the game packs letters 9 or 10 pixels apart and a
+    # one-pixel stroke looks thin and far apart on a television-sized screen.
+    return ["".join("X" if (c < 5 and r[c] == "X") or (c > 0 and r[c - 1] == "X") else "."
+                    for c in range(6)) for r in rows]
+
+
+def glyph(ch, bold=True):
+    img = new(10, 16)
+    for r, row in enumerate(glyph_rows(ch, bold)):
         for c, bit in enumerate(row):
             if bit == "X":
                 px(img, LEFT + c, TOP + r, WHITE)
@@ -82,10 +125,10 @@ def font_sheet():
     return img
 
 
-def draw_text(img, x, y, text, advance=7, colour=None):
+def draw_text(img, x, y, text, advance=7, colour=None, bold=True):
     """Writes text onto a picture with the game's own glyphs (used for labels in the art)."""
     for i, ch in enumerate(text):
-        g = glyph(ch)
+        g = glyph(ch, bold)
         gp = g.load()
         for yy in range(16):
             for xx in range(10):

@@ -162,7 +162,7 @@ def begin():
 
 def loading_bar(fill):
     img = new(72, 28)
-    draw_text(img, 7, 0, "LOADING...", 6, (255, 255, 255))
+    draw_text(img, 7, 0, "LOADING...", 6, (255, 255, 255), bold=False)
     ellipse(img, 1, 11, 70, 27, (250, 250, 250))
     ellipse(img, 3, 13, 68, 25, (40, 30, 50))
     if fill:

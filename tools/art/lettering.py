@@ -1,5 +1,5 @@
 """Big shaded lettering built from the game font's glyph maps."""
-from font import GLYPHS
+from font import glyph_rows
 from gfx import OUTLINE, mix, new, outline, px
 
 MINI = {  # a 3 x 5 face for tiny labels
@@ -23,13 +23,14 @@ def mini_text(img, x, y, text, colour):
     return x
 
 
-def big_text(text, scale, top, bottom, spacing=1, shadow=True, rim=OUTLINE):
+def big_text(text, scale, top, bottom, spacing=1, shadow=True, rim=OUTLINE, bold=False):
     """Text at scale x the font, filled with a vertical gradient from top to bottom colour."""
-    w = len(text) * (5 + spacing) * scale
+    cell = 6 if bold else 5
+    w = len(text) * (cell + spacing) * scale
     h = 9 * scale
     img = new(w + 4, h + 4)
     for i, ch in enumerate(text):
-        rows = GLYPHS[ch].split("/") if GLYPHS[ch] else []
+        rows = glyph_rows(ch, bold)
         for r, row in enumerate(rows):
             for c, bit in enumerate(row):
                 if bit != "X":
@@ -40,7 +41,7 @@ def big_text(text, scale, top, bottom, spacing=1, shadow=True, rim=OUTLINE):
                         colour = mix(top, bottom, y / max(1, 7 * scale - 1))
                         if yy == 0 and r == 0 or (yy == 0 and rows[r - 1][c] != "X"):
                             colour = mix(colour, (255, 255, 255), 0.5)
-                        px(img, 1 + i * (5 + spacing) * scale + c * scale + xx, 1 + y, colour)
+                        px(img, 1 + i * (cell + spacing) * scale + c * scale + xx, 1 + y, colour)
     outline(img, rim, diagonal=True)
     if shadow:
         shadowed = new(img.width + 2, img.height + 2)

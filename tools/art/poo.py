@@ -70,9 +70,7 @@ def _head(img, y, view="front", eyes="open", mouth="smile"):
 def _body(img, y, view="front", d=0, arms="down", sit=False):
     legs_y = y + 5
     if view == "side":
-        for off, c in ((-d, DARK), (d, GREEN)):
-            line(img, 7, legs_y, 7 + off, legs_y + 3, c, 2)
-            hline(img, 6 + off, 8 + off, legs_y + 3, darker(c, 0.2))
+        pass   # drawn over the body below, so the stride shows under his round tummy
     elif sit:
         rect(img, 3, legs_y + 1, 5, legs_y + 2, GREEN); rect(img, 10, legs_y + 1, 12, legs_y + 2, GREEN)
     else:
@@ -83,6 +81,11 @@ def _body(img, y, view="front", d=0, arms="down", sit=False):
     ellipse(img, 4, y, 11, y + 5, GREEN)
     if view == "front":
         ellipse(img, 6, y + 2, 9, y + 5, BELLY)
+    if view == "side":
+        for off, c in ((-d, DARK), (d, GREEN)):   # back leg first, front leg over it
+            vline(img, 7 + off, legs_y - 1, legs_y + 2, c)
+            vline(img, 8 + off, legs_y - 1, legs_y + 2, c)
+            hline(img, 6 + off, 8 + off, legs_y + 3, darker(c, 0.3))
     if arms == "down":
         if view == "side":
             line(img, 7, y + 2, 6 - d // 2, y + 4, DARK)

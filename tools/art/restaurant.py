@@ -123,15 +123,16 @@ def draw_booth(img, x, y):
     if not (left or right):
         rect(img, ox, oy + 2, ox + 15, oy + 12, (150, 96, 60))
         hline(img, ox, ox + 15, oy + 2, (190, 130, 84))
-        if y % 2:
-            ellipse(img, ox + 3, oy + 4, ox + 12, oy + 10, (236, 238, 246))
-            ellipse(img, ox + 5, oy + 5, ox + 10, oy + 9, (240, 180, 60))
-        else:
-            rect(img, ox + 4, oy + 4, ox + 6, oy + 9, (200, 230, 250))
-            rect(img, ox + 9, oy + 5, ox + 11, oy + 10, (200, 230, 250))
-    else:
+        if y == 6:   # the lower half of the table; the upper half stays bare under the message
+            ellipse(img, ox + 1, oy + 1, ox + 8, oy + 7, (236, 238, 246))
+            ellipse(img, ox + 3, oy + 2, ox + 6, oy + 6, (240, 180, 60))
+            rect(img, ox + 10, oy + 2, ox + 12, oy + 7, (200, 230, 250))
+            hline(img, ox + 10, ox + 12, oy + 2, (240, 250, 255))
+    elif y == 6:
         for k in range(oy + 2, oy + 12, 3):
             hline(img, ox + 2, ox + 13, k, lighter(seat, 0.25))
+    else:
+        hline(img, ox + 2, ox + 13, oy + 12, lighter(seat, 0.25))
 
 
 def draw_counter(img, x, y):
@@ -161,12 +162,12 @@ def draw_counter(img, x, y):
 def draw_plant(img, x, y):
     ox, oy = origin(x, y)
     floor_tile(img, x, y)
-    if (x, y) == (8, 5):   # the little fountain in the middle of the room
-        ellipse(img, ox + 1, oy + 4, ox + 14, oy + 15, (150, 150, 170))
-        ellipse(img, ox + 3, oy + 6, ox + 12, oy + 13, (90, 170, 230))
-        vline(img, ox + 7, oy - 4, oy + 8, (200, 236, 255))
-        vline(img, ox + 8, oy - 3, oy + 8, (150, 210, 250))
-        px(img, ox + 5, oy + 9, (230, 250, 255))
+    if (x, y) == (8, 5):   # a low fountain, kept below the band the "You lost!" message uses
+        ellipse(img, ox + 1, oy + 9, ox + 14, oy + 15, (150, 150, 170))
+        ellipse(img, ox + 3, oy + 10, ox + 12, oy + 14, (90, 170, 230))
+        rect(img, ox + 7, oy + 11, ox + 8, oy + 12, (200, 236, 255))
+        for dx in (5, 10):
+            px(img, ox + dx, oy + 11, (230, 250, 255))
         return
     rect(img, ox + 3, oy + 8, ox + 12, oy + 15, (178, 92, 52))
     hline(img, ox + 2, ox + 13, oy + 8, (214, 122, 72))
@@ -246,18 +247,21 @@ def side_panel(img):
         hline(img, 274, 319, y, mix(PANEL, (80, 62, 110), 0.5))
     vline(img, 273, 0, 239, (36, 26, 52))
     vline(img, 274, 0, 239, (110, 90, 150))
-    draw_text(img, 276, 0, "HEALTH", 7, (255, 220, 120))
+    draw_text(img, 277, 2, "HEALTH", 7, (255, 220, 120))
     rect(img, 275, 11, 317, 97, (40, 30, 60))
-    _box(img, 275, 138, 317, 182)
-    draw_text(img, 280, 139, "TIME", 8, (255, 220, 120))
-    rect(img, 277, 161, 315, 180, (26, 24, 40))
-    for y in (166, 170):
-        rect(img, 292, y, 293, y + 1, (255, 255, 255))
-    _box(img, 275, 184, 317, 216)
-    draw_text(img, 276, 185, "BONUS", 8, (255, 220, 120))
-    rect(img, 277, 194, 315, 214, (26, 24, 40))
+    _box(img, 275, 134, 317, 178)
+    draw_text(img, 282, 138, "TIME", 8, (255, 220, 120))
+    # The game writes the minutes at x 278 and 285 and the seconds at 297 and 304, with
+    # the glyphs' white rows at y 165 to 171; the colon sits centred in the gap.
+    rect(img, 277, 159, 315, 176, (26, 24, 40))
+    for y in (166, 169):
+        rect(img, 294, y, 295, y + 1, (255, 255, 255))
+    _box(img, 275, 180, 317, 218)
+    draw_text(img, 280, 183, "BONUS", 7, (255, 220, 120))
+    # The condiment bottles land at x 282, 294 and 306, y 192 to 211.
+    rect(img, 277, 191, 315, 216, (26, 24, 40))
     for i in range(3):
-        hline(img, 280 + 12 * i, 290 + 12 * i, 212, (70, 60, 96))
+        hline(img, 280 + 12 * i, 289 + 12 * i, 213, (70, 60, 96))
 
 
 def _box(img, x0, y0, x1, y1):

@@ -17,12 +17,12 @@ struct KeyHold {
 
 // Lines "FROM[-TO] KEY [KEY ...]"; '#' starts a comment, blank lines are skipped.
 class KeyScript {
-public:
+   public:
     // False with a message naming the line when a line cannot be read.
     bool Parse(const std::string& text, std::string& error);
     std::vector<uint8_t> KeysAt(uint64_t frame) const;
 
-private:
+   private:
     std::vector<KeyHold> holds;
 };
 

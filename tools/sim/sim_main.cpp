@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game_state.h"
 #include "app/main_window.h"
@@ -20,20 +19,31 @@ namespace {
 
 constexpr int kBadArgument = 2;
 
-int Fail(const std::string& message) {
+// One line, whatever the arguments and files it quotes hold.
+int Fail(std::string message) {
+    for (char& c : message) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
     std::fprintf(stderr, "poo-sim: %s\n", message.c_str());
     return kBadArgument;
 }
 
+// False when the file cannot be opened or read to its end (a folder opens but cannot be read).
 bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
         return false;
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return !file.bad();
+    char block[16384];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) {
+        text.append(block, got);
+    }
+    bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    return read;
 }
 
 void HoldKeys(const std::vector<uint8_t>& codes) {
@@ -110,7 +120,8 @@ int main(int argc, char** argv) {
             std::cout << line << '\n' << std::flush;
         }
         for (const Shot& shot : options.shots) {
-            if (shot.frame == frame && !WritePng(shot.path, HeadlessFrame(), kScreenWidth, kScreenHeight)) {
+            if (shot.frame == frame &&
+                !WritePng(shot.path, HeadlessFrame(), kScreenWidth, kScreenHeight)) {
                 FinishProgram();
                 return Fail("cannot write the picture \"" + shot.path + "\"");
             }

@@ -15,7 +15,7 @@ namespace {
 
 // Writes a JSON object field by field, commas and quoting taken care of.
 class JsonObject {
-public:
+   public:
     explicit JsonObject(std::string& out) : out(out) { out += '{'; }
     ~JsonObject() { out += '}'; }
 
@@ -31,7 +31,7 @@ public:
     }
     void Number(const char* name, int64_t value) { Key(name) += std::to_string(value); }
 
-private:
+   private:
     std::string& out;
     bool first = true;
 };

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixture_files.h"
+
+namespace {
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return text;
+    }
+    char block[65536];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) {
+        text.append(block, got);
+    }
+    std::fclose(file);
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
+    }
+    return lines;
+}
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// poo-sim as a program is run: arguments, standard input, exit code, standard output and error.
+class SimTest : public ::testing::Test {
+   protected:
+    SimRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+        WriteFile(folder.Path() + "stdin", std::vector<uint8_t>(input.begin(), input.end()));
+        std::string command = Quoted(POO_BINARY_DIR "/poo-sim");
+        for (const std::string& arg : args) {
+            command += " " + Quoted(arg);
+        }
+        command += " <" + Quoted(folder.Path() + "stdin") + " >" +
+                   Quoted(folder.Path() + "stdout") + " 2>" + Quoted(folder.Path() + "stderr");
+        int status = std::system(command.c_str());
+        SimRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadText(folder.Path() + "stdout");
+        run.err = ReadText(folder.Path() + "stderr");
+        return run;
+    }
+    // A working folder of its own for each run, so no run sees the high scores of another.
+    std::string Work() {
+        std::string dir = folder.Path() + "work" + std::to_string(++runs);
+        WriteFile(dir + "/.keep", {});
+        return dir;
+    }
+    ScratchFolder folder;
+    int runs = 0;
+};
+
+TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
+    WriteFile(folder.Path() + "scripts/.keep", {});
+    WriteFile(folder.Path() + "bad.keys", {'5', ' ', 'U', 'P', '\n', '7', ' ', 'J', 'U', 'M', 'P'});
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* named;  // the message names the culprit
+    };
+    const Case cases[] = {
+        {"unknown option", {"--frames", "1", "--fast"}, "--fast"},
+        {"frames not a number", {"--frames", "ten"}, "ten"},
+        {"frames with a line break", {"--frames", "1\n2"}, "--frames"},
+        {"shot with a line break in its name", {"--frames", "1", "--shot", "x\ny"}, "--shot"},
+        {"missing value", {"--frames", "1", "--seed"}, "--seed"},
+        {"no frames", {"--seed", "4"}, "--frames"},
+        {"key script missing",
+         {"--frames", "1", "--keys", folder.Path() + "none.keys"},
+         "none.keys"},
+        {"key script is a folder",
+         {"--frames", "1", "--keys", folder.Path() + "scripts"},
+         "scripts"},
+        {"unknown key in the script",
+         {"--frames", "1", "--keys", folder.Path() + "bad.keys"},
+         "line 2"},
+        {"trace into a folder", {"--frames", "1", "--trace", folder.Path() + "scripts"}, "scripts"},
+        {"working folder missing",
+         {"--frames", "1", "--dir", folder.Path() + "nowhere"},
+         "nowhere"},
+    };
+    for (const Case& c : cases) {
+        SimRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        ASSERT_EQ(Lines(run.err).size(), 1u) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err.back(), '\n') << c.what;
+    }
+}
+
+TEST_F(SimTest, TraceHoldsEveryRequiredFieldFromTheFirstFrame) {
+    std::string keys = folder.Path() + "game.keys";
+    std::string script = "700 RETURN\n";
+    WriteFile(keys, std::vector<uint8_t>(script.begin(), script.end()));
+    std::string trace = folder.Path() + "trace.jsonl";
+    SimRun run = Run({"--frames", "760", "--keys", keys, "--trace", trace, "--dir", Work()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines = Lines(ReadText(trace));
+    ASSERT_EQ(lines.size(), 760u);
+    const char* required[] = {
+        "\"frame\":",           "\"ms\":",         "\"ranMode\":",         "\"gameMode\":",
+        "\"modeState\":",       "\"sounds\":[",    "\"music\":{\"file\":", "\"menuItem\":",
+        "\"menuTimer\":",       "\"score\":",      "\"stomach\":",         "\"meterLevel\":",
+        "\"clock\":[",          "\"activeCops\":", "\"poo\":{\"tileX\":",  "\"cloudY\":",
+        "\"chef\":{\"tileX\":", "\"alert\":",      "\"cops\":[",           "\"foods\":[",
+        "\"condiments\":[",
+    };
+    for (size_t frame : {0u, 1u, 700u, 759u}) {
+        for (const char* field : required) {
+            EXPECT_NE(lines[frame].find(field), std::string::npos) << frame << " " << field;
+        }
+        EXPECT_EQ(lines[frame].rfind("{\"frame\":" + std::to_string(frame) + ",", 0), 0u);
+    }
+    // The table only in the frames of the loading screen and the high-score table.
+    EXPECT_NE(lines[0].find("\"ranMode\":-1"), std::string::npos);
+    EXPECT_NE(lines[0].find("\"highScores\":[["), std::string::npos);
+    EXPECT_EQ(lines[1].find("\"highScores\""), std::string::npos);
+    // Frame 759 is a frame of play, to the cooking music.
+    EXPECT_NE(lines[759].find("\"ranMode\":3"), std::string::npos);
+    EXPECT_NE(lines[759].find("\"music\":{\"file\":\"music/cooking.mp3\""), std::string::npos);
+}
+
+TEST_F(SimTest, FramesStartAtWholeMillisecondsOfVirtualTime) {
+    struct Case {
+        std::vector<std::string> frameMs;
+        std::vector<int> ms;  // of frames 0, 1, 2, 3, 59, 60
+    };
+    const Case cases[] = {
+        {{}, {0, 16, 33, 50, 983, 1000}},
+        {{"--frame-ms", "10"}, {0, 10, 20, 30, 590, 600}},
+        {{"--frame-ms", "12.5"}, {0, 12, 25, 37, 737, 750}},
+    };
+    for (const Case& c : cases) {
+        std::string trace = folder.Path() + "timing.jsonl";
+        std::vector<std::string> args = {"--frames", "61", "--trace", trace, "--dir", Work()};
+        args.insert(args.end(), c.frameMs.begin(), c.frameMs.end());
+        ASSERT_EQ(Run(args).exitCode, 0);
+        std::vector<std::string> lines = Lines(ReadText(trace));
+        ASSERT_EQ(lines.size(), 61u);
+        size_t index = 0;
+        for (int frame : {0, 1, 2, 3, 59, 60}) {
+            std::string expected = "{\"frame\":" + std::to_string(frame) +
+                                   ",\"ms\":" + std::to_string(c.ms[index++]) + ",";
+            EXPECT_EQ(lines[static_cast<size_t>(frame)].rfind(expected, 0), 0u)
+                << lines[static_cast<size_t>(frame)].substr(0, 40);
+        }
+    }
+}
+
+TEST_F(SimTest, InteractiveRunAnswersEachLineWithItsFrameAndEndsWithItsInput) {
+    std::string trace = folder.Path() + "trace.jsonl";
+    // Eleven frames: the loading screen, then the menu with Down held in the last five.
+    std::string input = "\n\n\n\n\n\nDOWN\nDOWN\nDOWN LSHIFT\nDOWN\nDOWN\n";
+    SimRun run = Run({"--interactive", "--trace", trace, "--dir", Work()}, input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 11u);
+    for (size_t frame = 0; frame < lines.size(); ++frame) {
+        EXPECT_EQ(lines[frame].rfind("{\"frame\":" + std::to_string(frame) + ",", 0), 0u);
+    }
+    EXPECT_EQ(ReadText(trace), run.out);
+
+    SimRun bad = Run({"--interactive", "--dir", Work()}, "\nUP\nJUMP\nUP\n");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(Lines(bad.out).size(), 2u);
+    EXPECT_EQ(Lines(bad.err).size(), 1u);
+    EXPECT_NE(bad.err.find("JUMP"), std::string::npos);
+}
+
+TEST_F(SimTest, SameArgumentsSameGameAnotherSeedAnotherGame) {
+    std::string keys = folder.Path() + "walk.keys";
+    std::string script = "700 RETURN\n1100-1400 RIGHT\n1401-1700 DOWN LCONTROL\n";
+    WriteFile(keys, std::vector<uint8_t>(script.begin(), script.end()));
+    auto play = [&](const char* seed, const char* name) {
+        std::string trace = folder.Path() + name;
+        std::string shot = folder.Path() + name + ".png";
+        EXPECT_EQ(Run({"--frames", "1800", "--seed", seed, "--keys", keys, "--trace", trace,
+                       "--shot", "1799:" + shot, "--dir", Work()})
+                      .exitCode,
+                  0);
+        return ReadText(trace) + ReadText(shot);
+    };
+    std::string first = play("7", "a");
+    ASSERT_GT(first.size(), 1000u);
+    EXPECT_EQ(play("7", "b"), first);
+    EXPECT_NE(play("8", "c"), first);
+}
+
+}  // namespace
