@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -40,33 +41,75 @@ void ReleaseChunk(int slot, Voice& voice) {
     }
 }
 
+// The mixer's own converter resamples with a long filter, some milliseconds for each of the
+// game's sounds at loading; a straight line between neighbouring samples is plenty for 8-bit
+// sounds recorded at 11025 Hz, and takes a fraction of that.
+std::vector<uint8_t> ResampleToSigned16(const std::vector<uint8_t>& samples, int hertz, int mixRate,
+                                        int mixChannels) {
+    const uint64_t step = (static_cast<uint64_t>(hertz) << 32) / static_cast<uint64_t>(mixRate);
+    const uint64_t frames =
+        (static_cast<uint64_t>(samples.size()) * static_cast<uint64_t>(mixRate) + hertz - 1) /
+        static_cast<uint64_t>(hertz);
+    std::vector<int16_t> out(frames * static_cast<uint64_t>(mixChannels));
+    uint64_t position = 0;
+    for (uint64_t frame = 0; frame < frames; ++frame, position += step) {
+        size_t at = static_cast<size_t>(position >> 32);
+        int64_t fraction = static_cast<int64_t>((position >> 16) & 0xffff);
+        int64_t here = samples[std::min(at, samples.size() - 1)];
+        int64_t next = samples[std::min(at + 1, samples.size() - 1)];
+        int64_t value = here * 65536 + (next - here) * fraction;  // 8-bit level times 65536
+        auto sample = static_cast<int16_t>((value - 128 * 65536) / 256);
+        for (int channel = 0; channel < mixChannels; ++channel) {
+            out[frame * static_cast<uint64_t>(mixChannels) + static_cast<uint64_t>(channel)] =
+                sample;
+        }
+    }
+    std::vector<uint8_t> bytes(out.size() * sizeof(int16_t));
+    std::memcpy(bytes.data(), out.data(), bytes.size());
+    return bytes;
+}
+
+// Any other mixer format goes through the mixer's own converter.
+bool ConvertWithMixer(const std::vector<uint8_t>& samples, int hertz, Uint16 mixFormat,
+                      int mixChannels, int mixRate, std::vector<uint8_t>& converted) {
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_U8, 1, hertz, mixFormat,
+                          static_cast<Uint8>(mixChannels), mixRate) < 0) {
+        return false;
+    }
+    conversion.len = static_cast<int>(samples.size());
+    converted.assign(samples.size() * static_cast<size_t>(conversion.len_mult), 0);
+    std::copy(samples.begin(), samples.end(), converted.begin());
+    conversion.buf = converted.data();
+    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
+        return false;
+    }
+    converted.resize(
+        static_cast<size_t>(conversion.needed != 0 ? conversion.len_cvt : conversion.len));
+    return true;
+}
+
 // Converts the samples as if recorded at the given rate: played at the mixer's rate, a higher
 // frequency sounds higher and shorter.
 bool BuildChunk(int slot, Voice& voice, int hertz) {
     int mixRate = 0;
     Uint16 mixFormat = 0;
     int mixChannels = 0;
-    if (Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0) {
+    if (Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0 || mixRate <= 0 ||
+        mixChannels <= 0) {
         return false;
     }
-    SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, AUDIO_U8, 1, hertz, mixFormat,
-                          static_cast<Uint8>(mixChannels), mixRate) < 0) {
+    std::vector<uint8_t> converted;
+    if (mixFormat == AUDIO_S16SYS) {
+        converted = ResampleToSigned16(voice.samples, hertz, mixRate, mixChannels);
+    } else if (!ConvertWithMixer(voice.samples, hertz, mixFormat, mixChannels, mixRate,
+                                 converted)) {
         return false;
     }
-    conversion.len = static_cast<int>(voice.samples.size());
-    std::vector<uint8_t> converted(voice.samples.size() * conversion.len_mult);
-    std::copy(voice.samples.begin(), voice.samples.end(), converted.begin());
-    conversion.buf = converted.data();
-    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
+    if (converted.empty()) {
         return false;
     }
-    int length = conversion.needed != 0 ? conversion.len_cvt : conversion.len;
-    if (length <= 0) {
-        return false;
-    }
-    converted.resize(length);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(converted.data(), static_cast<Uint32>(length));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(converted.data(), static_cast<Uint32>(converted.size()));
     if (chunk == nullptr) {
         return false;
     }

@@ -120,9 +120,20 @@ bool PlatformOpenWindow(const char* title) {
     if (g_window != nullptr) {
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
     }
+    // Some screens offer no accelerated drawing at all (an X server of 256 colours, say); the
+    // software renderer is slower, but the game still shows.
+    if (g_window != nullptr && g_renderer == nullptr) {
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (g_renderer != nullptr) {
         g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565,
                                       SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    }
+    if (g_picture == nullptr && g_window != nullptr &&
+        SDL_GetWindowPixelFormat(g_window) == SDL_PIXELFORMAT_UNKNOWN) {
+        g_lastError = "the screen's colours cannot be drawn on; it needs 16 or 24 bits per pixel";
+        PlatformCloseWindow();
+        return false;
     }
     if (g_picture == nullptr) {
         RememberError("cannot open the window");
@@ -131,6 +142,11 @@ bool PlatformOpenWindow(const char* title) {
     }
     WatchForLostWindow(g_window);
     SDL_SetTextureScaleMode(g_picture, SDL_ScaleModeNearest);
+    // A first drawing, never shown, readies the renderer (a software GL compiles its shaders
+    // here), so the first frames shown keep their pace.
+    SDL_Rect place = PictureRect();
+    SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
+    SDL_RenderClear(g_renderer);
     if (g_icon != nullptr) {
         SDL_SetWindowIcon(g_window, g_icon);
     }
