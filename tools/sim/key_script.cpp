@@ -3,8 +3,11 @@
 #include <sstream>
 
 #include "input/keyboard.h"
+#include "tools/sim/sim_options.h"
 
 namespace {
+
+constexpr uint64_t kLastFrame = UINT64_MAX / 2;
 
 struct NamedKey {
     const char* name;
@@ -74,20 +77,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"9", DIK_9},
 };
 
-bool ParseFrameNumber(const std::string& text, uint64_t& value) {
-    if (text.empty() || text.size() > 18) {
-        return false;
-    }
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return true;
-}
-
 }  // namespace
 
 int KeyCodeByName(const std::string& name) {
@@ -127,8 +116,8 @@ bool KeyScript::Parse(const std::string& text, std::string& error) {
         KeyHold hold{};
         size_t dash = frames.find('-');
         bool ranged = dash != std::string::npos;
-        if (!ParseFrameNumber(frames.substr(0, dash), hold.from) ||
-            (ranged && !ParseFrameNumber(frames.substr(dash + 1), hold.to))) {
+        if (!ParseWholeNumber(frames.substr(0, dash), kLastFrame, hold.from) ||
+            (ranged && !ParseWholeNumber(frames.substr(dash + 1), kLastFrame, hold.to))) {
             error = where + "bad frame range \"" + frames + "\"";
             return false;
         }

@@ -8,7 +8,30 @@ constexpr const char* kUsage =
     "usage: poo-sim --frames N [--seed S] [--keys FILE | --interactive] [--trace FILE] "
     "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS]";
 
-bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t& value) {
+// "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
+bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
+    size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    if (fraction.size() > 6 || (whole.empty() && fraction.empty())) {
+        return false;
+    }
+    uint64_t wholeValue = 0, fractionValue = 0;
+    if ((!whole.empty() && !ParseWholeNumber(whole, 1000000, wholeValue)) ||
+        (!fraction.empty() && !ParseWholeNumber(fraction, 999999, fractionValue))) {
+        return false;
+    }
+    denominator = 1;
+    for (size_t i = 0; i < fraction.size(); ++i) {
+        denominator *= 10;
+    }
+    numerator = wholeValue * denominator + fractionValue;
+    return numerator > 0;
+}
+
+}  // namespace
+
+bool ParseWholeNumber(const std::string& text, uint64_t limit, uint64_t& value) {
     if (text.empty() || text.size() > 19) {
         return false;
     }
@@ -21,29 +44,6 @@ bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t& value) {
     }
     return value <= limit;
 }
-
-// "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
-bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
-    size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    if (fraction.size() > 6 || (whole.empty() && fraction.empty())) {
-        return false;
-    }
-    uint64_t wholeValue = 0, fractionValue = 0;
-    if ((!whole.empty() && !ParseUnsigned(whole, 1000000, wholeValue)) ||
-        (!fraction.empty() && !ParseUnsigned(fraction, 999999, fractionValue))) {
-        return false;
-    }
-    denominator = 1;
-    for (size_t i = 0; i < fraction.size(); ++i) {
-        denominator *= 10;
-    }
-    numerator = wholeValue * denominator + fractionValue;
-    return numerator > 0;
-}
-
-}  // namespace
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
     bool haveFrames = false;
@@ -67,14 +67,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         std::string value = argv[++i];
         uint64_t number = 0;
         if (option == "--frames") {
-            if (!ParseUnsigned(value, UINT64_MAX / 2, number)) {
+            if (!ParseWholeNumber(value, UINT64_MAX / 2, number)) {
                 error = "--frames needs a whole number, not \"" + value + "\"";
                 return false;
             }
             options.frames = number;
             haveFrames = true;
         } else if (option == "--seed") {
-            if (!ParseUnsigned(value, UINT32_MAX, number)) {
+            if (!ParseWholeNumber(value, UINT32_MAX, number)) {
                 error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
                 return false;
             }
@@ -93,7 +93,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         } else {
             size_t colon = value.find(':');
             if (colon == std::string::npos || colon + 1 == value.size() ||
-                !ParseUnsigned(value.substr(0, colon), UINT64_MAX / 2, number)) {
+                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number)) {
                 error = "--shot needs FRAME:FILE.png, not \"" + value + "\"";
                 return false;
             }

@@ -23,5 +23,8 @@ struct SimOptions {
     std::vector<Shot> shots;
 };
 
+// A whole number of decimal digits only, at most limit.
+bool ParseWholeNumber(const std::string& text, uint64_t limit, uint64_t& value);
+
 // False with a one-line message for anything it cannot take.
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
