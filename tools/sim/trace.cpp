@@ -55,29 +55,51 @@ void AppendString(std::string& out, const char* text) {
     out += '"';
 }
 
-template <typename T>
-void AppendList(std::string& out, const T& items) {
-    out += '[';
-    bool first = true;
-    for (const auto& item : items) {
+// Writes a JSON array item by item, the commas taken care of.
+class JsonArray {
+   public:
+    explicit JsonArray(std::string& out) : out(out) { out += '['; }
+    ~JsonArray() { out += ']'; }
+
+    std::string& Item() {
         if (!first) {
             out += ',';
         }
         first = false;
-        out += std::to_string(item);
+        return out;
     }
-    out += ']';
+
+   private:
+    std::string& out;
+    bool first = true;
+};
+
+template <typename T>
+void AppendList(std::string& out, const T& items) {
+    JsonArray list(out);
+    for (const auto& item : items) {
+        list.Item() += std::to_string(item);
+    }
 }
 
-void AppendWalker(std::string& out, const Actor& actor, int16_t alert) {
-    JsonObject object(out);
+// Where an actor stands and how it looks, the fields every walker's entry begins with.
+void AppendPlace(JsonObject& object, const Actor& actor) {
     object.Number("tileX", actor.tileX);
     object.Number("tileY", actor.tileY);
     object.Number("pixelX", actor.pixelX);
     object.Number("pixelY", actor.pixelY);
     object.Number("facing", actor.facing);
     object.Number("state", actor.state);
-    object.Number("alert", alert);
+}
+
+void AppendWalker(std::string& out, const Walker* walker) {
+    if (walker == nullptr) {
+        out += "null";
+        return;
+    }
+    JsonObject object(out);
+    AppendPlace(object, *walker);
+    object.Number("alert", walker->alert);
 }
 
 void AppendPoo(std::string& out) {
@@ -86,12 +108,7 @@ void AppendPoo(std::string& out) {
         return;
     }
     JsonObject object(out);
-    object.Number("tileX", g_poo->tileX);
-    object.Number("tileY", g_poo->tileY);
-    object.Number("pixelX", g_poo->pixelX);
-    object.Number("pixelY", g_poo->pixelY);
-    object.Number("facing", g_poo->facing);
-    object.Number("state", g_poo->state);
+    AppendPlace(object, *g_poo);
     object.Number("finished", g_poo->finished);
     object.Number("cloudActive", g_poo->cloudActive);
     object.Number("cloudX", g_poo->cloudX);
@@ -99,39 +116,26 @@ void AppendPoo(std::string& out) {
 }
 
 void AppendFoods(std::string& out) {
-    out += '[';
-    bool first = true;
+    JsonArray list(out);
     for (const Food* food : g_foods) {
-        if (food == nullptr) {
-            continue;
+        if (food != nullptr) {
+            JsonObject object(list.Item());
+            object.Number("slot", food->slotIndex);
+            object.Number("kind", food->kind);
+            object.Number("tileX", food->tileX);
+            object.Number("tileY", food->tileY);
+            object.Number("height", food->height);
         }
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        JsonObject object(out);
-        object.Number("slot", food->slotIndex);
-        object.Number("kind", food->kind);
-        object.Number("tileX", food->tileX);
-        object.Number("tileY", food->tileY);
-        object.Number("height", food->height);
     }
-    out += ']';
 }
 
 void AppendHighScores(std::string& out) {
-    out += '[';
+    JsonArray table(out);
     for (int i = 0; i < kHighScoreCount; ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += '[';
-        AppendString(out, g_highScores.names[i]);
-        out += ',';
-        out += std::to_string(g_highScores.scores[i]);
-        out += ']';
+        JsonArray entry(table.Item());
+        AppendString(entry.Item(), g_highScores.names[i]);
+        entry.Item() += std::to_string(g_highScores.scores[i]);
     }
-    out += ']';
 }
 
 }  // namespace
@@ -164,21 +168,13 @@ std::string TraceLine(const FrameFacts& facts) {
         AppendList(line.Key("clock"), std::vector<int>{g_clockMinutes, g_clockSeconds});
         line.Number("activeCops", g_activeCops);
         AppendPoo(line.Key("poo"));
-        std::string& chef = line.Key("chef");
-        if (g_chef != nullptr) {
-            AppendWalker(chef, *g_chef, g_chef->alert);
-        } else {
-            chef += "null";
-        }
-        std::string& cops = line.Key("cops");
-        cops += '[';
-        for (int i = 0; i < g_activeCops && i < kCopCount; ++i) {
-            if (i > 0) {
-                cops += ',';
+        AppendWalker(line.Key("chef"), g_chef);
+        {
+            JsonArray cops(line.Key("cops"));
+            for (int i = 0; i < g_activeCops && i < kCopCount; ++i) {
+                AppendWalker(cops.Item(), g_cops[i]);
             }
-            AppendWalker(cops, *g_cops[i], g_cops[i]->alert);
         }
-        cops += ']';
         AppendFoods(line.Key("foods"));
         std::vector<int> condiments;
         for (int16_t i = 0; g_poo != nullptr && i < kCondimentSlots; ++i) {
