@@ -1,6 +1,8 @@
 // The keyboard as the game reads it: one byte per PC set-1 scan code, 0x80 while held, and only
 // while the game's window has the keyboard focus, so keys typed into other windows are not seen.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "platform/platform.h"
@@ -117,6 +119,21 @@ constexpr std::pair<SDL_Scancode, uint8_t> kScanCodes[] = {
     {SDL_SCANCODE_APPLICATION, 221},
 };
 
+// Keys that went down since the last read. The game looks at the keys once a frame, and a tap
+// quicker than a frame (down and up between two looks) would otherwise never be seen.
+bool g_pressedSinceRead[SDL_NUM_SCANCODES] = {};
+bool g_watchingKeys = false;
+
+int NoteKeyDown(void*, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+        int position = event->key.keysym.scancode;
+        if (position >= 0 && position < SDL_NUM_SCANCODES) {
+            g_pressedSinceRead[position] = true;
+        }
+    }
+    return 0;
+}
+
 bool WindowHasFocus() {
     SDL_Window* window = GameWindow();
     return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -125,16 +142,20 @@ bool WindowHasFocus() {
 }  // namespace
 
 bool PlatformReadKeys(uint8_t keys[256]) {
-    std::memset(keys, 0, 256);
-    if (!WindowHasFocus()) {
-        return true;
+    if (!g_watchingKeys) {
+        SDL_AddEventWatch(NoteKeyDown, nullptr);
+        g_watchingKeys = true;
     }
-    int count = 0;
-    const Uint8* held = SDL_GetKeyboardState(&count);
-    for (auto [position, code] : kScanCodes) {
-        if (position < count && held[position] != 0) {
-            keys[code] = 0x80;
+    std::memset(keys, 0, 256);
+    if (WindowHasFocus()) {
+        int count = 0;
+        const Uint8* held = SDL_GetKeyboardState(&count);
+        for (auto [position, code] : kScanCodes) {
+            if ((position < count && held[position] != 0) || g_pressedSinceRead[position]) {
+                keys[code] = 0x80;
+            }
         }
     }
+    std::fill(std::begin(g_pressedSinceRead), std::end(g_pressedSinceRead), false);
     return true;
 }
