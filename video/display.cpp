@@ -83,7 +83,7 @@ void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surf
         const uint16_t* from =
             &source.pixels[static_cast<size_t>((row - y) * source.width + (left - x))];
         uint16_t* to = &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
-        if (source.colorKey) {
+        if (source.colorKey && !source.opaque) {
             BlendRow(from, to, count);
         } else {
             std::memcpy(to, from, count * sizeof(uint16_t));
@@ -134,6 +134,7 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
     if (surface == nullptr) {
         return -1;
     }
+    surface->opaque = color != kTransparentColor;
     if ((color & 0xff) == (color >> 8)) {
         std::memset(surface->pixels.data(), color & 0xff,
                     surface->pixels.size() * sizeof(uint16_t));

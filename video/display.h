@@ -20,6 +20,7 @@ struct Surface {
     int32_t width = 0;
     int32_t height = 0;
     bool colorKey = false;  // sprite surfaces leave their 0 pixels out when blitted
+    bool opaque = false;    // known to hold no 0 pixel, so a blit is a plain copy
     std::vector<uint16_t> pixels;
     Clipper* clipper = nullptr;  // owned elsewhere; only the back buffer has one
 };

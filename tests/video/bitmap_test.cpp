@@ -127,3 +127,34 @@ TEST_F(BitmapRegionTest, EveryPictureHasItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A background cut whole is known to hold no see-through pixel and is copied as it is; a sheet's
+// cell with black around its figure, or a region smaller than its surface, is not.
+TEST_F(BitmapRegionTest, OnlyAWholePictureWithoutBlackIsCopiedPlainly) {
+    Surface* floor = nullptr;
+    CreateSurface(320, 240, &floor);
+    ASSERT_TRUE(LoadBitmapRegion(0, 0, 320, 240, floor, kBitmapFloor));
+    EXPECT_TRUE(floor->opaque);
+    Surface* glyph = nullptr;
+    CreateSurface(10, 16, &glyph);
+    ASSERT_TRUE(LoadBitmapRegion(0, 16, 10, 16, glyph, kBitmapFont));
+    EXPECT_FALSE(glyph->opaque);
+    Surface* wide = nullptr;
+    CreateSurface(32, 32, &wide);
+    ASSERT_TRUE(LoadBitmapRegion(0, 0, 16, 32, wide, kBitmapFloor));
+    EXPECT_FALSE(wide->opaque);
+
+    // The glyph's black stays out of the picture below; the floor covers all of it.
+    FillSurface(g_backBuffer, 0x1234);
+    BlitSprite(0, 0, 10, 16, glyph);
+    EXPECT_EQ(g_backBuffer->pixels[0], 0x1234);
+    BlitSprite(0, 0, 320, 240, floor);
+    EXPECT_EQ(g_backBuffer->pixels, floor->pixels);
+    for (Surface* s : {floor, glyph, wide}) {
+        ReleaseSurface(s);
+    }
+}
+
+}  // namespace

@@ -134,3 +134,14 @@ def safe(img):
             if (r, g, b) != TRANSPARENT and not (r >> 3 or g >> 2 or b >> 3):
                 p[x, y] = OUTLINE
     return img
+
+
+def solid(img):
+    """A background shows everywhere: what would be transparent black becomes the outline colour,
+    so the game can copy the whole picture without looking for see-through pixels."""
+    p = img.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            if p[x, y] == TRANSPARENT:
+                p[x, y] = OUTLINE
+    return img

@@ -1,7 +1,8 @@
 """The three full-screen pictures: title, game over and the high-score table."""
 import math
 
-from gfx import OUTLINE, darker, ellipse, hline, lighter, mix, outline, paste, px, rect, vline
+from gfx import (OUTLINE, darker, ellipse, hline, lighter, mix, outline, paste, px, rect, solid,
+                 vline)
 from lettering import big_text
 from people import CHEF, COPS, person
 import poo
@@ -74,7 +75,7 @@ def title_picture():
     paste(img, _scaled(person(CHEF, 0, "alert"), 3), 96, 138)
     paste(img, _scaled(person(COPS[0], 3, "run", 2), 2), 140, 174)
     hline(img, 0, 319, 239, OUTLINE)
-    return img
+    return solid(img)
 
 
 def game_over_picture():
