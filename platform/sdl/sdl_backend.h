@@ -16,6 +16,12 @@ void WatchForLostWindow(SDL_Window* window);
 bool WindowWasLost();
 void DestroyWatchedWindow(SDL_Window* window, SDL_Renderer* renderer);
 
+// The picture's place in a window of that many pixels: the largest whole scale that fits,
+// centred.
+SDL_Rect PicturePlace(int width, int height);
+// Scales the 320x240 picture onto the window's own pixels and shows them.
+void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels);
+
 // Sleeps until the next tick of the steady 60 Hz frame clock.
 void WaitForNextFrameTick();
 

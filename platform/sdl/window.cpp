@@ -15,6 +15,7 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_picture = nullptr;
 SDL_Surface* g_icon = nullptr;
+bool g_onWindowSurface = false;  // the picture goes onto the window's own pixels
 bool g_cursorHidden = false;
 std::string g_lastError;
 
@@ -27,6 +28,12 @@ void ChooseScreenDrivers() {
     }
     bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
+// The window's own pixels, not a texture SDL would put behind them: without a graphics card
+// a texture means a software GL redrawing the whole screen every frame.
+void AskForPlainWindowPixels() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void RememberError(const char* what) {
@@ -70,14 +77,36 @@ void ToggleFullScreen() {
     }
 }
 
-// The picture's place in the window: the largest whole scale that fits, centred.
+// The picture's place when it is drawn through the renderer.
 SDL_Rect PictureRect() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(g_renderer, &width, &height);
-    int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    return SDL_Rect{(width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2,
-                    kScreenWidth * scale, kScreenHeight * scale};
+    return PicturePlace(width, height);
+}
+
+// Where the window has no pixels of its own to draw on (a screen driven without a display
+// server), a renderer draws the picture: accelerated if it can, else in software.
+bool OpenRenderer() {
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+    if (g_renderer == nullptr) {
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (g_renderer == nullptr) {
+        return false;
+    }
+    g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
+    if (g_picture == nullptr) {
+        return false;
+    }
+    SDL_SetTextureScaleMode(g_picture, SDL_ScaleModeNearest);
+    // A first drawing, never shown, readies the renderer (a software GL compiles its shaders
+    // here), so the first frames shown keep their pace.
+    SDL_Rect place = PictureRect();
+    SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
+    SDL_RenderClear(g_renderer);
+    return true;
 }
 
 bool WindowIsShown() {
@@ -110,6 +139,7 @@ bool PlatformOpenWindow(const char* title) {
         return true;
     }
     ChooseScreenDrivers();
+    AskForPlainWindowPixels();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         RememberError("no display");
         return false;
@@ -117,36 +147,23 @@ bool PlatformOpenWindow(const char* title) {
     SDL_Rect desktop = DesktopBounds(0);
     g_window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
                                 SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (g_window != nullptr) {
-        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
-    }
-    // Some screens offer no accelerated drawing at all (an X server of 256 colours, say); the
-    // software renderer is slower, but the game still shows.
-    if (g_window != nullptr && g_renderer == nullptr) {
-        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (g_renderer != nullptr) {
-        g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565,
-                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    }
-    if (g_picture == nullptr && g_window != nullptr &&
-        SDL_GetWindowPixelFormat(g_window) == SDL_PIXELFORMAT_UNKNOWN) {
-        g_lastError = "the screen's colours cannot be drawn on; it needs 16 or 24 bits per pixel";
-        PlatformCloseWindow();
-        return false;
-    }
-    if (g_picture == nullptr) {
+    if (g_window == nullptr) {
         RememberError("cannot open the window");
         PlatformCloseWindow();
         return false;
     }
+    if (SDL_GetWindowPixelFormat(g_window) == SDL_PIXELFORMAT_UNKNOWN) {
+        g_lastError = "the screen's colours cannot be drawn on; it needs 16 or 24 bits per pixel";
+        PlatformCloseWindow();
+        return false;
+    }
     WatchForLostWindow(g_window);
-    SDL_SetTextureScaleMode(g_picture, SDL_ScaleModeNearest);
-    // A first drawing, never shown, readies the renderer (a software GL compiles its shaders
-    // here), so the first frames shown keep their pace.
-    SDL_Rect place = PictureRect();
-    SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
-    SDL_RenderClear(g_renderer);
+    g_onWindowSurface = SDL_GetWindowSurface(g_window) != nullptr;
+    if (!g_onWindowSurface && !OpenRenderer()) {
+        RememberError("cannot draw in the window");
+        PlatformCloseWindow();
+        return false;
+    }
     if (g_icon != nullptr) {
         SDL_SetWindowIcon(g_window, g_icon);
     }
@@ -167,6 +184,7 @@ void PlatformCloseWindow() {
         g_renderer = nullptr;
         g_window = nullptr;
     }
+    g_onWindowSurface = false;
     if (g_icon != nullptr) {
         SDL_FreeSurface(g_icon);
         g_icon = nullptr;
@@ -243,12 +261,16 @@ PlatformEvent PlatformPollEvent() {
 
 void PlatformPresent(const uint16_t* pixels) {
     if (g_window != nullptr && WindowIsShown()) {
-        SDL_UpdateTexture(g_picture, nullptr, pixels, kScreenWidth * sizeof(uint16_t));
-        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g_renderer);
-        SDL_Rect place = PictureRect();
-        SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
-        SDL_RenderPresent(g_renderer);
+        if (g_onWindowSurface) {
+            ShowOnWindowSurface(g_window, pixels);
+        } else {
+            SDL_UpdateTexture(g_picture, nullptr, pixels, kScreenWidth * sizeof(uint16_t));
+            SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(g_renderer);
+            SDL_Rect place = PictureRect();
+            SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
+            SDL_RenderPresent(g_renderer);
+        }
     }
     WaitForNextFrameTick();
 }

@@ -1,0 +1,119 @@
+// The picture put straight onto the window's own pixels: each 5-6-5 colour looked up once in the
+// window's format, each pixel repeated by the whole scale, and the result handed to the display
+// server in shared memory. Without a graphics card this costs a small part of what drawing the
+// picture through a software GL costs.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// The window's value of every 5-6-5 colour, made again when the window's format changes.
+struct Palette {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    std::vector<Uint32> values;
+};
+
+Palette g_palette;
+
+void MakePalette(const SDL_PixelFormat* format) {
+    if (g_palette.format == format->format) {
+        return;
+    }
+    g_palette.values.resize(65536);
+    for (Uint32 pixel = 0; pixel < 65536; ++pixel) {
+        Uint32 red = (pixel >> 11) & 0x1f;
+        Uint32 green = (pixel >> 5) & 0x3f;
+        Uint32 blue = pixel & 0x1f;
+        g_palette.values[pixel] = SDL_MapRGB(format, static_cast<Uint8>(red << 3 | red >> 2),
+                                             static_cast<Uint8>(green << 2 | green >> 4),
+                                             static_cast<Uint8>(blue << 3 | blue >> 2));
+    }
+    g_palette.format = format->format;
+}
+
+template <typename Pixel>
+void ScaleOnto(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& place, int scale) {
+    const size_t rowBytes = static_cast<size_t>(place.w) * sizeof(Pixel);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        auto* line = static_cast<Uint8*>(surface->pixels) +
+                     static_cast<ptrdiff_t>(place.y + y * scale) * surface->pitch;
+        Pixel* row = reinterpret_cast<Pixel*>(line) + place.x;
+        const uint16_t* from = pixels + y * kScreenWidth;
+        for (int x = 0; x < kScreenWidth; ++x) {
+            Pixel value = static_cast<Pixel>(g_palette.values[from[x]]);
+            std::fill_n(row + x * scale, scale, value);
+        }
+        for (int copy = 1; copy < scale; ++copy) {
+            std::memcpy(line + static_cast<ptrdiff_t>(copy) * surface->pitch +
+                            static_cast<ptrdiff_t>(place.x) * static_cast<ptrdiff_t>(sizeof(Pixel)),
+                        row, rowBytes);
+        }
+    }
+}
+
+// Formats of three bytes a pixel are rare; SDL's own scaling serves them.
+void ScaleWithSdl(SDL_Surface* surface, const uint16_t* pixels, SDL_Rect place) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint16_t*>(pixels), kScreenWidth, kScreenHeight, 16,
+        kScreenWidth * static_cast<int>(sizeof(uint16_t)), SDL_PIXELFORMAT_RGB565);
+    if (picture != nullptr) {
+        SDL_BlitScaled(picture, nullptr, surface, &place);
+        SDL_FreeSurface(picture);
+    }
+}
+
+void BlackAround(SDL_Surface* surface, const SDL_Rect& place) {
+    const SDL_Rect bars[] = {
+        {0, 0, surface->w, place.y},
+        {0, place.y + place.h, surface->w, surface->h - place.y - place.h},
+        {0, place.y, place.x, place.h},
+        {place.x + place.w, place.y, surface->w - place.x - place.w, place.h},
+    };
+    Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_FillRect(surface, &bar, black);
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Rect PicturePlace(int width, int height) {
+    int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    return SDL_Rect{(width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2,
+                    kScreenWidth * scale, kScreenHeight * scale};
+}
+
+void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || surface->w < kScreenWidth || surface->h < kScreenHeight) {
+        return;
+    }
+    SDL_Rect place = PicturePlace(surface->w, surface->h);
+    int scale = place.w / kScreenWidth;
+    if (SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    MakePalette(surface->format);
+    switch (surface->format->BytesPerPixel) {
+        case 4:
+            ScaleOnto<Uint32>(surface, pixels, place, scale);
+            SDL_UnlockSurface(surface);
+            break;
+        case 2:
+            ScaleOnto<Uint16>(surface, pixels, place, scale);
+            SDL_UnlockSurface(surface);
+            break;
+        default:
+            SDL_UnlockSurface(surface);
+            ScaleWithSdl(surface, pixels, place);
+            break;
+    }
+    BlackAround(surface, place);
+    SDL_UpdateWindowSurface(window);
+}
