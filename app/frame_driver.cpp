@@ -98,9 +98,7 @@ bool ShutdownGame() {
         Destroy(cop);
     }
     Destroy(g_map);
-    for (Food*& food : g_foods) {
-        Destroy(food);
-    }
+    DestroyAllFoods();
     Destroy(g_music);
     ReleaseFrontEndArt();
     DeleteAllSounds();

@@ -147,13 +147,8 @@ int GetSoundStatus(int slot) {
 }
 
 int ShutdownSound() {
-    StopAllSounds();
-    for (int slot = 0; slot < kMaxSounds; ++slot) {
-        if (HasSound(slot)) {
-            PlatformVoiceDestroy(slot);
-            g_soundSlots[slot].buffer = false;
-        }
-    }
+    // Every sound still held is stopped and let go, as deleting them all does.
+    DeleteAllSounds();
     if (g_deviceOpen) {
         PlatformAudioClose();
         g_deviceOpen = false;
