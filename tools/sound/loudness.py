@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Prints how loud each of the game's sound effects is, and whether any mix of them can clip.
+
+Loudness is measured as broadcast meters do it (K-weighting, mean square over 400 ms) on each
+file's loudest 400 ms, in LUFS. The clipping figures add peaks, the worst case of the mixer:
+two effects at full sound volume, and one effect over the loudest tune at the default music
+volume (-10 dB). A figure to read, not a test. Needs python3-numpy and sox.
+
+    tools/sound/loudness.py [ROOT]
+"""
+import math
+import os
+import subprocess
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_sounds import SPOKEN  # noqa: E402
+
+WINDOW = 0.4
+MUSIC_LEVEL = 10 ** (-1000 / 2000)  # the default music volume, 9000 of 10000
+
+
+def biquad(b, a, x):
+    b = [v / a[0] for v in b]
+    a = [v / a[0] for v in a]
+    y = np.zeros_like(x)
+    x1 = x2 = y1 = y2 = 0.0
+    for i, v in enumerate(x):
+        out = b[0] * v + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
+        x2, x1, y2, y1 = x1, v, y1, out
+        y[i] = out
+    return y
+
+
+def k_weighted(x, rate):
+    """The two K-weighting stages (a high shelf, then a high pass), designed for the file's rate."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    shelf_b = [vh + vb * k / q + k * k, 2 * (k * k - vh), vh - vb * k / q + k * k]
+    shelf_a = [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k]
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    high_b = [1.0, -2.0, 1.0]
+    high_a = [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k]
+    return biquad(high_b, high_a, biquad(shelf_b, shelf_a, x))
+
+
+def loudest_400ms(x, rate):
+    n = int(WINDOW * rate)
+    y = k_weighted(np.concatenate([x, np.zeros(n)]), rate) ** 2
+    sums = np.convolve(y, np.ones(n), "valid") / n
+    return -0.691 + 10 * math.log10(max(sums.max(), 1e-12))
+
+
+def read_sound(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    at = data.index(b"data") + 8
+    size = int.from_bytes(data[at - 4:at], "little")
+    return (np.frombuffer(data[at:at + size], dtype=np.uint8).astype(float) - 128) / 128, 11025
+
+
+def tune_peak(path):
+    pcm = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"], check=True,
+                         capture_output=True).stdout
+    return float(np.abs(np.frombuffer(pcm, dtype=np.float32)).max())
+
+
+def db(v):
+    return 20 * math.log10(max(v, 1e-9))
+
+
+def main(root):
+    folder = os.path.join(root, "assets", "sound")
+    rows = []
+    for name in sorted(os.listdir(folder)):
+        x, rate = read_sound(os.path.join(folder, name))
+        rows.append((name, loudest_400ms(x, rate), float(np.abs(x).max())))
+    print("%-15s %8s %8s" % ("sound", "LUFS", "peak dB"))
+    for name, lufs, peak in sorted(rows, key=lambda r: r[1]):
+        print("%-15s %8.1f %8.1f%s" % (name, lufs, db(peak), "  (spoken)" if name in SPOKEN else ""))
+    spoken = [r[1] for r in rows if r[0] in SPOKEN]
+    every = [r[1] for r in rows]
+    print("spread: all %.1f LU, spoken %.1f LU" % (max(every) - min(every), max(spoken) - min(spoken)))
+    peaks = sorted((r[2] for r in rows), reverse=True)
+    music = max(tune_peak(os.path.join(root, "assets", "music", t))
+                for t in os.listdir(os.path.join(root, "assets", "music")))
+    print("worst two effects together: peak %.2f of full scale (%s)" % (
+        peaks[0] + peaks[1], "clips" if peaks[0] + peaks[1] > 1 else "clear"))
+    over = peaks[0] + music * MUSIC_LEVEL
+    print("worst effect over the music: peak %.2f of full scale (%s)" % (
+        over, "clips" if over > 1 else "clear"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
