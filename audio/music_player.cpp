@@ -2,6 +2,8 @@
 // platform, and fails with its own code otherwise.
 #include "audio/music_player.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 MusicPlayer* g_music = nullptr;
@@ -40,6 +42,7 @@ int32_t MusicPlayer::Load(const char* name) {
     }
     fileName = name;
     state = MusicStopped;
+    PlatformMusicSetVolume(level);
     return 0;
 }
 
@@ -93,16 +96,11 @@ int32_t MusicPlayer::Restart() {
     return 0;
 }
 
-int32_t MusicPlayer::SetVolume(int32_t level) {
+int32_t MusicPlayer::SetVolume(int32_t wanted) {
     constexpr int32_t kVolumeFailed = static_cast<int32_t>(0x80004005u);
+    level = std::clamp(wanted, -10000, 0);
     if (!IsLoaded()) {
         return kMusicNoVolume;
-    }
-    if (level < -10000) {
-        level = -10000;
-    }
-    if (level > 0) {
-        level = 0;
     }
     return PlatformMusicSetVolume(level) ? 0 : kVolumeFailed;
 }

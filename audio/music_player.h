@@ -33,7 +33,8 @@ class MusicPlayer {
     int32_t Pause();
     int32_t Stop();
     int32_t Restart();
-    int32_t SetVolume(int32_t level);
+    // The level is kept and given to every tune loaded after it, not only to the open one.
+    int32_t SetVolume(int32_t wanted);
     bool IsFinished();
     bool IsPlaying() const { return state == MusicPlaying; }
     bool IsLoaded() const { return state != MusicEmpty; }
@@ -44,6 +45,7 @@ class MusicPlayer {
     bool graph = false;  // a tune is open on the platform
     std::string fileName;
     int32_t state = MusicEmpty;
+    int32_t level = 0;  // hundredths of a decibel, 0 full .. -10000 silent
 };
 
 extern MusicPlayer* g_music;
