@@ -1,44 +1,19 @@
-// One frame of play at full load, through the frame driver on the headless backend: four cops in
-// the restaurant and all 48 food slots full.
+// One frame of play through the frame driver on the headless backend, at full load (four cops
+// and 48 dishes on the floor) and over a table of loads.
+//
+// Every timed frame is one of play: before each frame Poo's stomach is filled and the clock is
+// held at the start of the minute that lets exactly the wanted number of cops in, dishes he eats are put back
+// with the timer stopped, and when a cop catches him the timer stops while the game is left with
+// Escape and a new one is begun and filled up again. The "restarts" counter tells how often.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-
+#include "actors/cop.h"
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "app/frame_driver.h"
-#include "app/game_state.h"
-#include "input/keyboard.h"
-#include "platform/headless/headless.h"
-#include "play/play_loop.h"
+#include "bench_game.h"
 
 namespace {
-
-uint32_t g_benchFrame = 0;
-
-void NextFrame() {
-    HeadlessSetTime(g_benchFrame * 1000 / 60);
-    ++g_benchFrame;
-    RunFrame();
-}
-
-// Food on every free floor tile until all 48 slots are taken.
-void FillFoodSlots() {
-    for (int16_t y = 0; y < kMapRows; ++y) {
-        for (int16_t x = 0; x < kMapColumns; ++x) {
-            int16_t slot = FirstFreeFoodSlot();
-            if (slot < 0) {
-                return;
-            }
-            if (!g_map->IsBlocked(x, y) && !g_map->HasFood(x, y)) {
-                g_foods[slot] = new Food(static_cast<int16_t>(slot % kFoodKinds), x, y, slot);
-            }
-        }
-    }
-}
 
 int FoodCount() {
     int count = 0;
@@ -48,55 +23,98 @@ int FoodCount() {
     return count;
 }
 
-// A game under way with all four cops let in through the door.
-void OpenRestaurant() {
-    HeadlessReset();
-    InitializeGame();
-    NextFrame();
-    g_gameMode = ModeGameStart;
-    NextFrame();
-    while (g_modeState == PhaseGetReady) {
-        NextFrame();
+// Dishes on the first free floor tiles until there are that many; extra ones are taken away.
+void SetDishes(int dishes) {
+    for (int16_t slot = kMaxFoods - 1; slot >= 0 && FoodCount() > dishes; --slot) {
+        DestroyFood(slot);
     }
-    g_clockMinutes = kCopCount;
-    HeadlessSetKey(DIK_LEFT, true);
-    for (int i = 0; i < 30; ++i) {
-        NextFrame();
+    for (int16_t y = 0; y < kMapRows && FoodCount() < dishes; ++y) {
+        for (int16_t x = 0; x < kMapColumns && FoodCount() < dishes; ++x) {
+            int16_t slot = FirstFreeFoodSlot();
+            if (!g_map->IsBlocked(x, y) && !g_map->HasFood(x, y)) {
+                g_foods[slot] = new Food(static_cast<int16_t>(slot % kDishKinds), x, y, slot);
+            }
+        }
     }
-    HeadlessReleaseAllKeys();
-    for (int i = 0; i < 600 && g_activeCops < kCopCount; ++i) {
-        g_poo->stomach = kStomachMax;
-        NextFrame();
-    }
-    FillFoodSlots();
 }
 
-void BM_PlayFrameAtFullLoad(benchmark::State& state) {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("poo-play-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
-    OpenRestaurant();
-    if (g_activeCops < kCopCount || FoodCount() < kMaxFoods) {
-        state.SkipWithError("the restaurant did not fill up");
+// The clock stands at the start of the minute that lets that many cops in, and no later one.
+void HoldClock(int cops) {
+    g_clockMinutes = static_cast<int16_t>(cops);
+    g_clockSeconds = 0;
+}
+
+bool PooIsFree() {
+    return g_gameMode == ModePlay && g_modeState == PhasePlaying && g_poo->finished == 0;
+}
+
+// A new game from the title screen, brought to that many cops and dishes. False when a cop
+// caught Poo before the last one came in.
+bool TryOpenRestaurant(BenchGame& game, int cops, int dishes) {
+    g_gameMode = ModeGameStart;
+    game.Frame();
+    while (g_modeState == PhaseGetReady) {
+        game.Frame();
     }
+    // Poo starts in the doorway; he steps aside so that the cops can come in.
+    HeadlessSetKey(DIK_LEFT, true);
+    for (int i = 0; i < 30; ++i) {
+        game.Frame();
+    }
+    HeadlessReleaseAllKeys();
+    for (int i = 0; i < 600 && g_activeCops < cops && PooIsFree(); ++i) {
+        g_poo->stomach = kStomachMax;
+        HoldClock(cops);
+        game.Frame();
+    }
+    SetDishes(dishes);
+    return PooIsFree() && g_activeCops == cops;
+}
+
+void OpenRestaurant(BenchGame& game, int cops, int dishes) {
+    while (!TryOpenRestaurant(game, cops, dishes)) {
+        game.Tap(DIK_ESCAPE);
+    }
+}
+
+void PlayFrames(benchmark::State& state, int cops, int dishes) {
+    BenchGame game;
+    OpenRestaurant(game, cops, dishes);
+    int restarts = 0;
     for (auto _ : state) {
         g_poo->stomach = kStomachMax;
-        NextFrame();
-        if (FoodCount() < kMaxFoods) {
+        HoldClock(cops);
+        game.Frame();
+        if (!PooIsFree()) {
             state.PauseTiming();
-            FillFoodSlots();
+            game.Tap(DIK_ESCAPE);
+            OpenRestaurant(game, cops, dishes);
+            ++restarts;
+            state.ResumeTiming();
+        } else if (FoodCount() != dishes) {
+            state.PauseTiming();
+            SetDishes(dishes);
             state.ResumeTiming();
         }
     }
     state.counters["cops"] = g_activeCops;
-    state.counters["foods"] = FoodCount();
-    ShutdownGame();
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
+    state.counters["dishes"] = FoodCount();
+    state.counters["restarts"] = restarts;
+}
+
+void BM_PlayFrameAtFullLoad(benchmark::State& state) {
+    PlayFrames(state, kCopCount, kMaxFoods);
+}
+
+// How a frame grows with the cops and the dishes on the floor.
+void BM_PlayFrame(benchmark::State& state) {
+    PlayFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 BENCHMARK(BM_PlayFrameAtFullLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrame)
+    ->ArgsProduct({{0, 1, kCopCount}, {0, kMaxFoods / 2, kMaxFoods}})
+    ->ArgNames({"cops", "dishes"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
