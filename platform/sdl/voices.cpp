@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/resampler.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -41,28 +42,14 @@ void ReleaseChunk(int slot, Voice& voice) {
     }
 }
 
-// The mixer's own converter resamples with a long filter, some milliseconds for each of the
-// game's sounds at loading; a straight line between neighbouring samples is plenty for 8-bit
-// sounds recorded at 11025 Hz, and takes a fraction of that.
-std::vector<uint8_t> ResampleToSigned16(const std::vector<uint8_t>& samples, int hertz, int mixRate,
-                                        int mixChannels) {
-    const uint64_t step = (static_cast<uint64_t>(hertz) << 32) / static_cast<uint64_t>(mixRate);
-    const uint64_t frames =
-        (static_cast<uint64_t>(samples.size()) * static_cast<uint64_t>(mixRate) + hertz - 1) /
-        static_cast<uint64_t>(hertz);
-    std::vector<int16_t> out(frames * static_cast<uint64_t>(mixChannels));
-    uint64_t position = 0;
-    for (uint64_t frame = 0; frame < frames; ++frame, position += step) {
-        size_t at = static_cast<size_t>(position >> 32);
-        int64_t fraction = static_cast<int64_t>((position >> 16) & 0xffff);
-        int64_t here = samples[std::min(at, samples.size() - 1)];
-        int64_t next = samples[std::min(at + 1, samples.size() - 1)];
-        int64_t value = here * 65536 + (next - here) * fraction;  // 8-bit level times 65536
-        auto sample = static_cast<int16_t>((value - 128 * 65536) / 256);
-        for (int channel = 0; channel < mixChannels; ++channel) {
-            out[frame * static_cast<uint64_t>(mixChannels) + static_cast<uint64_t>(channel)] =
-                sample;
-        }
+// Every sound is converted once, at loading, with our own low-pass interpolator.
+std::vector<uint8_t> ConvertToSigned16(const std::vector<uint8_t>& samples, int hertz, int mixRate,
+                                       int mixChannels) {
+    const std::vector<int16_t> mono =
+        ResampleToSigned16(samples.data(), samples.size(), hertz, mixRate);
+    std::vector<int16_t> out(mono.size() * static_cast<size_t>(mixChannels));
+    for (size_t frame = 0; frame < mono.size(); ++frame) {
+        std::fill_n(&out[frame * static_cast<size_t>(mixChannels)], mixChannels, mono[frame]);
     }
     std::vector<uint8_t> bytes(out.size() * sizeof(int16_t));
     std::memcpy(bytes.data(), out.data(), bytes.size());
@@ -101,7 +88,7 @@ bool BuildChunk(int slot, Voice& voice, int hertz) {
     }
     std::vector<uint8_t> converted;
     if (mixFormat == AUDIO_S16SYS) {
-        converted = ResampleToSigned16(voice.samples, hertz, mixRate, mixChannels);
+        converted = ConvertToSigned16(voice.samples, hertz, mixRate, mixChannels);
     } else if (!ConvertWithMixer(voice.samples, hertz, mixFormat, mixChannels, mixRate,
                                  converted)) {
         return false;

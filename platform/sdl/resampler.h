@@ -1,0 +1,13 @@
+// The load-time change of a sound's sample rate to the mixer's: a windowed-sinc low-pass
+// interpolator, so that the mirror images of an 11025 Hz recording above its 5.5 kHz top stay
+// out of what the player hears. Plain arithmetic, no SDL, so that it can be checked on its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// 8-bit unsigned mono samples recorded at fromHertz, as signed 16-bit mono at toHertz. The result
+// lasts as long as the recording: count x toHertz / fromHertz frames, rounded up.
+std::vector<int16_t> ResampleToSigned16(const uint8_t* samples, size_t count, int fromHertz,
+                                        int toHertz);
