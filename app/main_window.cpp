@@ -63,11 +63,11 @@ void PostWindowMessage(WindowMessage message) {
     g_messages.push_back(message);
 }
 
-bool StartProgram() {
+bool StartProgram(bool fullScreen) {
     PlatformHideCursor();
     g_messages.clear();
     g_loopEnded = false;
-    if (!PlatformOpenWindow("Base")) {
+    if (!PlatformOpenWindow("Poo", fullScreen)) {
         std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",
                      PlatformLastError());
         return false;
@@ -97,8 +97,8 @@ int FinishProgram() {
     return 0;
 }
 
-int RunProgram() {
-    if (!StartProgram()) {
+int RunProgram(bool fullScreen) {
+    if (!StartProgram(fullScreen)) {
         return 1;
     }
     while (RunMessageLoopPass()) {

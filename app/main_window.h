@@ -13,9 +13,9 @@ void PostWindowMessage(WindowMessage message);
 
 // The program as a whole: hides the cursor, opens the window, starts the game, loops, shuts down.
 // Returns the exit code.
-int RunProgram();
+int RunProgram(bool fullScreen = true);
 
 // The pieces of RunProgram, for the simulator that steps the same loop frame by frame.
-bool StartProgram();        // false: no window could be opened
+bool StartProgram(bool fullScreen = true);  // false: no window could be opened
 bool RunMessageLoopPass();  // one message at most, then one frame; false once the loop has ended
 int FinishProgram();        // shuts the game down and gives the exit code

@@ -1,6 +1,6 @@
-// The game takes no command line: it opens its window and plays.
-#include "app/main_window.h"
+// The game's entry point: the command line decides how it starts.
+#include "app/command_line.h"
 
-int main() {
-    return RunProgram();
+int main(int argc, char** argv) {
+    return RunCommandLine(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "audio/asset_folder.h"
 #include "platform/platform.h"
 
 MusicPlayer* g_music = nullptr;
@@ -36,8 +37,8 @@ int32_t MusicPlayer::Load(const char* name) {
     if (result < 0) {
         return result;
     }
-    // Tunes lie in music/ beside the program, whatever the current folder.
-    if (!PlatformMusicOpen(PlatformProgramFolder() + name)) {
+    // Tunes lie in music/ with the sounds, whatever the current folder.
+    if (!PlatformMusicOpen(AssetFolder() + name)) {
         return kCannotRender;
     }
     fileName = name;

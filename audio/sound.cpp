@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "audio/asset_folder.h"
 #include "audio/wav_reader.h"
 #include "platform/platform.h"
 
@@ -82,7 +83,7 @@ void LoadGameSound(const char* fileName) {
 }
 
 void LoadAllSounds() {
-    std::string folder = PlatformProgramFolder() + "sound/";
+    std::string folder = AssetFolder() + "sound/";
     for (const char* name : kSoundFiles) {
         LoadGameSound((folder + name).c_str());
     }

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 
-// Window and events.
-bool PlatformOpenWindow(const char* title);  // false: no display to open it on
+// Window and events. The window starts full screen on the desktop, or as a window of its own.
+bool PlatformOpenWindow(const char* title, bool fullScreen = true);  // false: no display for it
 // Why the window could not be opened, in a few words for the player; empty when nothing failed.
 const char* PlatformLastError();
 void PlatformCloseWindow();
@@ -56,5 +57,19 @@ bool PlatformMusicRewind();
 bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel);
 bool PlatformMusicReachedEnd();  // never waits
 
-// The folder of the running program, ending in '/', where sound/ and music/ lie.
+// The folder of the running program, ending in '/'.
 std::string PlatformProgramFolder();
+
+// The folder, ending in '/', that holds the game's sound/ and music/: the first of the places this
+// platform searches that holds either. Empty when none does; 'searched' then lists the places.
+std::string PlatformFindAssetFolder(std::vector<std::string>& searched);
+
+// The player's own folder for the game's files (HIGHSCORE.DAT), ending in '/' and created by this
+// call when missing; empty for the current folder, where there is no such folder or it cannot be
+// made.
+std::string PlatformDataFolder();
+
+// For the usage text: in a few words, where the assets are searched and where the player's data
+// folder is.
+const char* PlatformAssetPlaces();
+const char* PlatformDataPlace();

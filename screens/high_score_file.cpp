@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "app/data_folder.h"
 
 HighScoreTable g_highScores;
 bool g_highScoresLoaded = false;
@@ -117,8 +121,8 @@ bool WriteTable(FILE* file) {
 }
 
 // So that the new name of the file survives a power cut as well as its contents.
-void SyncFolder() {
-    int folder = open(".", O_RDONLY | O_DIRECTORY);
+void SyncFolder(const std::string& path) {
+    int folder = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
@@ -150,7 +154,13 @@ int32_t HighScoreCheck() {
 
 void LoadHighScores() {
     g_highScoresLoaded = true;
-    FILE* file = std::fopen(kFileName, "r");
+    std::string folder = DataFolder();
+    FILE* file = std::fopen((folder + kFileName).c_str(), "r");
+    // A table left in the current folder by an older copy of the game is carried over: it is read
+    // from there until the data folder holds one.
+    if (file == nullptr && errno == ENOENT && !folder.empty()) {
+        file = std::fopen(kFileName, "r");
+    }
     if (file == nullptr) {
         ResetHighScores(0);
         return;
@@ -163,20 +173,31 @@ void LoadHighScores() {
 }
 
 bool SaveHighScores() {
+    std::string folder = DataFolder();
+    std::string path = folder + kFileName;
+    std::string temporary = folder + kTemporaryName;
     // The table goes to a file of its own first, so that a failed write never touches the old one.
-    FILE* file = std::fopen(kTemporaryName, "w");
-    if (file == nullptr) {
-        return false;
-    }
-    bool written = WriteTable(file);
-    if (std::fclose(file) != 0) {
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    bool written = file != nullptr && WriteTable(file);
+    int reason = errno;
+    if (file != nullptr && std::fclose(file) != 0 && written) {
         written = false;
+        reason = errno;
     }
-    if (!written || std::rename(kTemporaryName, kFileName) != 0) {
-        std::remove(kTemporaryName);
+    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        reason = errno;
+    }
+    if (!written) {
+        if (file != nullptr) {
+            std::remove(temporary.c_str());
+        }
+        // The table stays in memory, and the next save tries again.
+        std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
+                     std::strerror(reason));
         return false;
     }
-    SyncFolder();
+    SyncFolder(folder);
     return true;
 }
 

@@ -79,7 +79,7 @@ uint32_t HeadlessPresentCount() {
     return g_machine.presentCount;
 }
 
-bool PlatformOpenWindow(const char*) {
+bool PlatformOpenWindow(const char*, bool) {
     g_machine.windowOpen = g_machine.displayAvailable;
     return g_machine.windowOpen;
 }
@@ -127,4 +127,23 @@ std::string PlatformProgramFolder() {
         g_machine.programFolder = FolderOfRunningProgram();
     }
     return g_machine.programFolder;
+}
+
+// Nothing is searched: the assets are where the program lies, or where a test put them.
+std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
+    searched = {PlatformProgramFolder()};
+    return searched.front();
+}
+
+// The scores stay in the current folder, so that a run is wholly set up by its working folder.
+std::string PlatformDataFolder() {
+    return "";
+}
+
+const char* PlatformAssetPlaces() {
+    return "beside the program";
+}
+
+const char* PlatformDataPlace() {
+    return "the current folder";
 }

@@ -1,6 +1,43 @@
-// Where the program lies, so that its sound/ and music/ folders are found from any working folder.
+// Where the program lies, where its sound/ and music/ are found from any working folder, and the
+// player's own folder for the scores.
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
+// Beside the program (the build folder, an unpacked copy), the share/ of the installed program,
+// then the system's data folders, by their usual default when none is named.
+std::vector<std::string> AssetPlaces() {
+    std::string program = PlatformProgramFolder();
+    std::vector<std::string> places{program, program + "../share/poo/"};
+    const char* dataFolders = std::getenv("XDG_DATA_DIRS");
+    std::string list =
+        dataFolders != nullptr && *dataFolders != 0 ? dataFolders : "/usr/local/share:/usr/share";
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        std::string folder = list.substr(start, end - start);
+        if (!folder.empty()) {
+            places.push_back(folder + (folder.back() == '/' ? "" : "/") + "poo/");
+        }
+        start = end + 1;
+    }
+    return places;
+}
+
+}  // namespace
 
 std::string PlatformProgramFolder() {
     char* base = SDL_GetBasePath();
@@ -13,4 +50,32 @@ std::string PlatformProgramFolder() {
         folder += '/';
     }
     return folder;
+}
+
+std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
+    searched = AssetPlaces();
+    for (const std::string& place : searched) {
+        if (IsFolder(place + "sound") || IsFolder(place + "music")) {
+            return place;
+        }
+    }
+    return "";
+}
+
+std::string PlatformDataFolder() {
+    char* path = SDL_GetPrefPath("", "poo");
+    if (path == nullptr) {
+        return "";
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+const char* PlatformAssetPlaces() {
+    return "beside the program, in ../share/poo/ from it, or in poo/ under $XDG_DATA_DIRS";
+}
+
+const char* PlatformDataPlace() {
+    return "$XDG_DATA_HOME/poo/, by default ~/.local/share/poo/";
 }

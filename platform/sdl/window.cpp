@@ -134,7 +134,7 @@ const char* PlatformLastError() {
     return g_lastError.c_str();
 }
 
-bool PlatformOpenWindow(const char* title) {
+bool PlatformOpenWindow(const char* title, bool fullScreen) {
     if (g_window != nullptr) {
         return true;
     }
@@ -145,8 +145,10 @@ bool PlatformOpenWindow(const char* title) {
         return false;
     }
     SDL_Rect desktop = DesktopBounds(0);
-    g_window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
-                                SDL_WINDOW_FULLSCREEN_DESKTOP);
+    g_window = fullScreen ? SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
+                                             SDL_WINDOW_FULLSCREEN_DESKTOP)
+                          : SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             kWindowedWidth, kWindowedHeight, 0);
     if (g_window == nullptr) {
         RememberError("cannot open the window");
         PlatformCloseWindow();

@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/data_folder.h"
+#include "app/main_window.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+// An argument quoted in a message stays on its one line.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
+    constexpr std::string_view kDirWithValue = "--dir=";
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (argument == "--window") {
+            line.fullScreen = false;
+        } else if (argument == "--fullscreen") {
+            line.fullScreen = true;
+        } else if (argument == "--dir" || argument.starts_with(kDirWithValue)) {
+            std::string_view folder;
+            if (argument != "--dir") {
+                folder = argument.substr(kDirWithValue.size());
+            } else if (i + 1 < argc) {
+                folder = argv[++i];
+            }
+            if (folder.empty()) {
+                error = "--dir needs a folder";
+                return false;
+            }
+            line.dataFolder = folder;
+        } else {
+            error = "unknown option " + Quoted(argument) + " (poo --help lists the options)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UsageText() {
+    return std::string(
+               "Usage: poo [--window | --fullscreen] [--dir DIR]\n"
+               "       poo --help | --version\n"
+               "Poo, a small green alien, eats his way through Chef Daduz's restaurant.\n"
+               "\n"
+               "  --window      start in a window\n"
+               "  --fullscreen  start full screen (the default)\n"
+               "  --dir DIR     keep HIGHSCORE.DAT in DIR, for a portable copy\n"
+               "  --version     print the version and exit\n"
+               "  --help        print this help and exit\n"
+               "\n"
+               "Keys: arrows walk, Control belches, Enter chooses, Escape goes back or quits,\n"
+               "S or M with minus and plus set the volumes, F11 switches window and full screen.\n"
+               "\n"
+               "Sounds and music (sound/ and music/) are looked for:\n  ") +
+           PlatformAssetPlaces() +
+           "\n"
+           "High scores (HIGHSCORE.DAT) are kept in DIR, else in the player's data folder:\n  " +
+           PlatformDataPlace() + "\n";
+}
+
+std::string VersionText() {
+    return "poo " POO_VERSION "\n";
+}
+
+int RunCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, line, error)) {
+        std::fprintf(stderr, "poo: %s\n", error.c_str());
+        return kBadCommandLine;
+    }
+    if (line.help || line.version) {
+        std::fputs((line.help ? UsageText() : VersionText()).c_str(), stdout);
+        return 0;
+    }
+    ChooseDataFolder(line.dataFolder);
+    return RunProgram(line.fullScreen);
+}

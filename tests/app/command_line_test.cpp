@@ -1,0 +1,138 @@
+// The command line: options, their values, the usage and version texts, bad arguments.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/headless/headless.h"
+#include "tests/support/fixture_files.h"
+
+namespace {
+
+struct ParseCase {
+    std::vector<const char*> arguments;
+    bool parsed;
+    bool help;
+    bool version;
+    bool fullScreen;
+    std::string dataFolder;
+    std::string error;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineParse, GivesTheOptionsOrNamesTheFault) {
+    const ParseCase& expected = GetParam();
+    std::vector<const char*> argv{"poo"};
+    argv.insert(argv.end(), expected.arguments.begin(), expected.arguments.end());
+    CommandLine line;
+    std::string error;
+    ASSERT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), line, error),
+              expected.parsed);
+    EXPECT_EQ(error, expected.error);
+    if (expected.parsed) {
+        EXPECT_EQ(line.help, expected.help);
+        EXPECT_EQ(line.version, expected.version);
+        EXPECT_EQ(line.fullScreen, expected.fullScreen);
+        EXPECT_EQ(line.dataFolder, expected.dataFolder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineParse,
+    ::testing::Values(
+        ParseCase{{}, true, false, false, true, "", ""},
+        ParseCase{{"--help"}, true, true, false, true, "", ""},
+        ParseCase{{"-h"}, true, true, false, true, "", ""},
+        ParseCase{{"--version"}, true, false, true, true, "", ""},
+        ParseCase{{"--window"}, true, false, false, false, "", ""},
+        ParseCase{{"--window", "--fullscreen"}, true, false, false, true, "", ""},
+        ParseCase{{"--fullscreen", "--window"}, true, false, false, false, "", ""},
+        ParseCase{{"--dir", "/tmp/scores"}, true, false, false, true, "/tmp/scores", ""},
+        ParseCase{{"--dir=my scores", "--window"}, true, false, false, false, "my scores", ""},
+        ParseCase{{"--dir"}, false, false, false, true, "", "--dir needs a folder"},
+        ParseCase{{"--dir="}, false, false, false, true, "", "--dir needs a folder"},
+        ParseCase{{"--dir", ""}, false, false, false, true, "", "--dir needs a folder"},
+        ParseCase{{"--speed"},
+                  false,
+                  false,
+                  false,
+                  true,
+                  "",
+                  "unknown option \"--speed\" (poo --help lists the options)"},
+        ParseCase{{"--window", "scores"},
+                  false,
+                  false,
+                  false,
+                  true,
+                  "",
+                  "unknown option \"scores\" (poo --help lists the options)"},
+        ParseCase{{"--bad\nline"},
+                  false,
+                  false,
+                  false,
+                  true,
+                  "",
+                  "unknown option \"--bad?line\" (poo --help lists the options)"}));
+
+// Help and version are printed without a window, and nothing is written anywhere.
+class CommandLineRun : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        HeadlessReset();
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.Path());
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+
+    int Run(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "poo");
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        int code = RunCommandLine(static_cast<int>(arguments.size()), arguments.data());
+        out = ::testing::internal::GetCapturedStdout();
+        err = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    void ExpectNothingShownOrWritten() {
+        EXPECT_EQ(HeadlessPresentCount(), 0u);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    }
+
+    ScratchFolder folder;
+    std::filesystem::path previous;
+    std::string out;
+    std::string err;
+};
+
+TEST_F(CommandLineRun, VersionIsPrintedAlone) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out, "poo 1.0.0\n");
+    EXPECT_EQ(err, "");
+    ExpectNothingShownOrWritten();
+}
+
+TEST_F(CommandLineRun, HelpListsTheOptionsKeysAndFolders) {
+    EXPECT_EQ(Run({"--window", "--help"}), 0);
+    for (const char* part :
+         {"--window", "--fullscreen", "--dir DIR", "--version", "--help", "Keys:", "Control",
+          "Escape", "sound/ and music/", "HIGHSCORE.DAT", "beside the program"}) {
+        EXPECT_NE(out.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(err, "");
+    ExpectNothingShownOrWritten();
+}
+
+TEST_F(CommandLineRun, BadOptionIsOneLineAndExitCodeTwo) {
+    EXPECT_EQ(Run({"--help", "--frames"}), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "poo: unknown option \"--frames\" (poo --help lists the options)\n");
+    EXPECT_EQ(Run({"--dir"}), 2);
+    EXPECT_EQ(err, "poo: --dir needs a folder\n");
+    ExpectNothingShownOrWritten();
+}
+
+}  // namespace
