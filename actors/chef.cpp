@@ -1,12 +1,12 @@
 #include "actors/chef.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 #include "actors/food.h"
 #include "actors/restaurant_map.h"
 #include "audio/sound.h"
+#include "core/random.h"
 #include "video/bitmap.h"
 
 Chef* g_chef = nullptr;
@@ -58,7 +58,7 @@ void Chef::Faint() {
     if (!g_map->HasFood(tileX, tileY)) {
         const int16_t slot = FirstFreeFoodSlot();
         if (slot >= 0) {
-            const int16_t condiment = static_cast<int16_t>(rand() % 4 + FoodKetchup);
+            const int16_t condiment = static_cast<int16_t>(game::rand() % 4 + FoodKetchup);
             g_foods[slot] = new Food(condiment, tileX, tileY, slot);
         }
     }
@@ -95,7 +95,7 @@ void Chef::Think() {
     bool turn = true;
     if (CanMove(facing, tileX, tileY)) {
         // The longer he has gone straight, the readier he is to take a side opening.
-        const int r = rand() % 10 + 1;
+        const int r = game::rand() % 10 + 1;
         turn = r < stepCount && (CanMove(turnA, tileX, tileY) || CanMove(turnB, tileX, tileY));
     }
     if (!turn) {
@@ -114,7 +114,7 @@ void Chef::DropDish() {
         return;
     }
     const int16_t dish =
-        static_cast<int16_t>(minFoodKind + rand() % (maxFoodKind - minFoodKind + 1));
+        static_cast<int16_t>(minFoodKind + game::rand() % (maxFoodKind - minFoodKind + 1));
     g_foods[slot] = new Food(dish, tileX, tileY, slot);
     switch (FoodCategory(dish)) {
         case 0:

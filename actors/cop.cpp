@@ -1,12 +1,12 @@
 #include "actors/cop.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 #include "actors/poo.h"
-#include "app/game_state.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "video/bitmap.h"
 
 const CopPersonality kCopPersonalities[kCopCount] = {
@@ -228,9 +228,9 @@ void Cop::StartChase() {
     moveInterval = kCopChaseMoveInterval;
     animInterval = kCopChaseAnimInterval;
     burstFrame = 0;
-    if (rand() % 3 == 1) {
+    if (game::rand() % 3 == 1) {
         PlaySoundEffect(SndFreezePunk);
-    } else if (rand() % 2 == 1) {
+    } else if (game::rand() % 2 == 1) {
         PlaySoundEffect(SndComing);
     } else {
         PlaySoundEffect(SndGetOver);
@@ -243,14 +243,14 @@ void Cop::LookAround() {
         facing = TurnA(facing);
     } else if (lookTurn == 3) {
         facing = TurnB(facing);
-    } else if (rand() % 2 == 0) {
+    } else if (game::rand() % 2 == 0) {
         facing = TurnA(facing);
         lookTurn = 1;
     } else {
         facing = TurnB(facing);
         lookTurn = 3;
     }
-    if (CanMove(facing, tileX, tileY) && rand() % 6 + 3 < stepCount) {
+    if (CanMove(facing, tileX, tileY) && game::rand() % 6 + 3 < stepCount) {
         alert = CopWander;
         stepCount = 0;
     } else {
@@ -262,7 +262,7 @@ void Cop::LookAround() {
 void Cop::Wander() {
     const bool sideOpen =
         CanMove(TurnA(facing), tileX, tileY) || CanMove(TurnB(facing), tileX, tileY);
-    if (rand() % 11 < stepCount && sideOpen) {
+    if (game::rand() % 11 < stepCount && sideOpen) {
         Turn();
     } else if (CanMove(facing, tileX, tileY)) {
         ++stepCount;
@@ -274,7 +274,7 @@ void Cop::Wander() {
 
 // A wandering turn, or now and then a stop to look around.
 void Cop::Turn() {
-    if (rand() % (lookChance + 1) == 0) {
+    if (game::rand() % (lookChance + 1) == 0) {
         alert = CopLookAround;
         pause = kCopLookStartPause;
         stepCount = 0;

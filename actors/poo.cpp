@@ -7,8 +7,8 @@
 
 #include "actors/food.h"
 #include "actors/restaurant_map.h"
-#include "app/game_state.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "video/bitmap.h"
 

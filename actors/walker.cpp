@@ -1,9 +1,8 @@
 #include "actors/walker.h"
 
-#include <cstdlib>
-
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "core/random.h"
 #include "video/bitmap.h"
 
 namespace {
@@ -125,7 +124,7 @@ void Walker::TurnAside(int16_t preferred) {
     const bool openA = CanMove(turnA, tileX, tileY);
     const bool openB = CanMove(turnB, tileX, tileY);
     if (openA && openB) {
-        facing = preferred >= 0 ? preferred : (rand() % 2 == 0 ? turnA : turnB);
+        facing = preferred >= 0 ? preferred : (game::rand() % 2 == 0 ? turnA : turnB);
     } else if (openA) {
         facing = turnA;
     } else if (openB) {

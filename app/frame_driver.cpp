@@ -2,17 +2,16 @@
 // place that measures the time between two frames.
 #include "app/frame_driver.h"
 
-#include <cstdlib>
-
 #include "actors/chef.h"
 #include "actors/cop.h"
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "app/game_state.h"
 #include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "screens/high_score_file.h"
@@ -35,7 +34,7 @@ void Destroy(T*& object) {
 }  // namespace
 
 bool InitializeGame() {
-    std::srand(PlatformCalendarTime());
+    game::srand(PlatformCalendarTime());
     CreateDisplay(kScreenWidth, kScreenHeight, 16);
     InitInput();
     CreateKeyboard();

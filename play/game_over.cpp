@@ -1,8 +1,8 @@
 #include "play/game_over.h"
 
 #include "actors/poo.h"
-#include "app/game_state.h"
 #include "audio/music_player.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "play/play_loop.h"

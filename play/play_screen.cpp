@@ -5,7 +5,7 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "play/game_over.h"
 #include "play/play_loop.h"

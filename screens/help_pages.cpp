@@ -1,7 +1,7 @@
 #include "screens/help_pages.h"
 
-#include "app/game_state.h"
 #include "app/mode_handlers.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "video/display.h"
 #include "video/font.h"

@@ -1,8 +1,8 @@
 #include "screens/high_score_screen.h"
 
-#include "app/game_state.h"
 #include "app/mode_handlers.h"
 #include "audio/music_player.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "screens/high_score_file.h"
 #include "screens/screen_art.h"

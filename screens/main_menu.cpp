@@ -1,12 +1,11 @@
 #include "screens/main_menu.h"
 
-#include <cstdlib>
-
-#include "app/game_state.h"
 #include "app/main_window.h"
 #include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "input/keyboard.h"
 #include "screens/high_score_file.h"
 #include "screens/screen_art.h"
@@ -186,7 +185,7 @@ void LogicStep() {
 void PlayRandomRemark() {
     const SoundId remarks[] = {SndPants, SndPoupon, SndTheMan, SndImJesus};
     for (SoundId remark : remarks) {
-        if (std::rand() % 2 == 0) {
+        if (game::rand() % 2 == 0) {
             PlaySoundEffect(remark);
             return;
         }

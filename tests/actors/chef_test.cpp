@@ -90,7 +90,7 @@ TEST_F(ChefTest, TheKindRangeDriftsByTheDishAndStaysInsideItsBounds) {
 }
 
 TEST_F(ChefTest, OverManyDropsEveryDishComesFromTheRangeAndTheRangeIsNeverEmpty) {
-    srand(20240607);
+    game::srand(20240607);
     PlaceChef(13, 7, DirDown);
     int drops = 0;
     for (int tick = 0; tick < 40000; ++tick) {
@@ -139,10 +139,10 @@ TEST_F(ChefTest, TheLongerHeHasGoneStraightTheReadierHeTakesASideOpening) {
         for (int16_t straight = 0; straight <= 10; ++straight) {
             TearDown();
             SetUp();
-            srand(seed);
-            const bool turn = rand() % 10 + 1 < straight + 1;
-            const bool sideA = rand() % 2 == 0;
-            srand(seed);
+            game::srand(seed);
+            const bool turn = game::rand() % 10 + 1 < straight + 1;
+            const bool sideA = game::rand() % 2 == 0;
+            game::srand(seed);
             PlaceChef(3, 9, DirRight);
             g_chef->stepCount = straight;
             Tick(g_chef);

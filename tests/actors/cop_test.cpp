@@ -76,7 +76,7 @@ TEST_F(CopTest, ItWaitsAboveTheDoorWhileAnotherCopStandsOnTheDoorCell) {
 }
 
 TEST_F(CopTest, APatrollingCopRoamsTheFloorHoldingOnlyTheCellItWalksInto) {
-    srand(99);
+    game::srand(99);
     Cop* cop = PlaceCop(0, 5, 9, DirRight);
     std::set<std::pair<int16_t, int16_t>> visited;
     bool lookedAround = false;
@@ -102,7 +102,7 @@ TEST_F(CopTest, APatrollingCopRoamsTheFloorHoldingOnlyTheCellItWalksInto) {
 }
 
 TEST_F(CopTest, LookingAroundItSpinsOneWayAndWalksOffAfterAFewLooks) {
-    srand(5);
+    game::srand(5);
     Cop* cop = PlaceCop(1, 5, 9, DirDown);
     cop->alert = CopLookAround;
     int16_t facing = cop->facing;
@@ -138,11 +138,12 @@ TEST_F(CopTest, AtADeadEndTheDrawsDecideALookAroundOrTheSideAndLookChanceSetsThe
         for (unsigned seed = 1; seed <= kSeeds; ++seed) {
             TearDown();
             SetUp();
-            srand(seed);
-            rand();  // the chance to leave the corridor, which a cop fresh from a turn never takes
-            const bool look = rand() % (lookChance + 1) == 0;
-            const bool sideA = rand() % 2 == 0;
-            srand(seed);
+            game::srand(seed);
+            game::rand();  // the chance to leave the corridor, which a cop fresh from a turn never
+                           // takes
+            const bool look = game::rand() % (lookChance + 1) == 0;
+            const bool sideA = game::rand() % 2 == 0;
+            game::srand(seed);
             Cop* cop = PlaceCop(index, 1, 9, DirLeft);
             Tick(cop);
             ASSERT_EQ(cop->alert, look ? CopLookAround : CopWander) << "seed " << seed;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -13,7 +12,8 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "input/keyboard.h"
 
 // A look down a line: the watcher on (x, y) looking along facing, Poo on (pooX, pooY) and,
@@ -31,7 +31,7 @@ class RestaurantTest : public ::testing::Test {
     static constexpr uint32_t kFrameMs = 16;
 
     void SetUp() override {
-        srand(1);
+        game::srand(1);
         std::memset(KeyState, 0, sizeof(KeyState));
         g_modeState = PhasePlaying;
         g_frameDelta = kFrameMs;

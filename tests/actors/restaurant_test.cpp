@@ -59,7 +59,7 @@ TEST_F(WholeRestaurantTest, TwoActorsNeverHoldOneCell) {
     for (unsigned seed : seeds) {
         TearDown();
         SetUp();
-        srand(seed);
+        game::srand(seed);
         PlacePoo(kDoorX, kDoorY);
         PlaceChef(13, 7, DirDown);
         for (Cop* cop : g_cops) {
@@ -68,7 +68,7 @@ TEST_F(WholeRestaurantTest, TwoActorsNeverHoldOneCell) {
         uint8_t key = DIK_LEFT;
         for (int frame = 0; frame < 6000 && g_poo->finished == 0; ++frame) {
             if (frame % 23 == 0) {
-                key = keys[rand() % 5];
+                key = keys[game::rand() % 5];
             }
             g_poo->stomach = 60;  // keeps him going; the drain and the belch are tested elsewhere
             PlayFrame({key});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/frame_driver.h"
-#include "app/game_state.h"
 #include "app/main_window.h"
+#include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"
 

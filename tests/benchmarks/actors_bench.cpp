@@ -2,7 +2,6 @@
 // food slots full.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "actors/chef.h"
@@ -10,7 +9,8 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "input/keyboard.h"
 
 namespace {
@@ -25,7 +25,7 @@ void OpenRestaurant() {
     DestroyAllFoods();
     delete g_map;
     g_map = new RestaurantMap(kRestaurantLayout);
-    srand(1);
+    game::srand(1);
     g_modeState = PhasePlaying;
     g_frameDelta = 16;
     g_poo->Reset();

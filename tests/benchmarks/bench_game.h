@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/frame_driver.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/headless/headless.h"
 #include "play/play_loop.h"

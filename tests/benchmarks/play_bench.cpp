@@ -2,9 +2,10 @@
 // and 48 dishes on the floor) and over a table of loads.
 //
 // Every timed frame is one of play: before each frame Poo's stomach is filled and the clock is
-// held at the start of the minute that lets exactly the wanted number of cops in, dishes he eats are put back
-// with the timer stopped, and when a cop catches him the timer stops while the game is left with
-// Escape and a new one is begun and filled up again. The "restarts" counter tells how often.
+// held at the start of the minute that lets exactly the wanted number of cops in, dishes he eats
+// are put back with the timer stopped, and when a cop catches him the timer stops while the game is
+// left with Escape and a new one is begun and filled up again. The "restarts" counter tells how
+// often.
 #include <benchmark/benchmark.h>
 
 #include "actors/cop.h"

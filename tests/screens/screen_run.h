@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
 #include "app/main_window.h"
+#include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/headless/headless.h"
 #include "play/play_loop.h"

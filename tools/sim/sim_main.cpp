@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/game_state.h"
 #include "app/main_window.h"
+#include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tools/sim/key_script.h"

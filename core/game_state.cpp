@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 int16_t g_gameMode = ModeLoading;
 uint32_t g_frameDelta = 0;
