@@ -7,7 +7,9 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "app/game_clock.h"
 #include "app/mode_handlers.h"
+#include "app/pause.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
@@ -47,11 +49,16 @@ bool InitializeGame() {
     SelectFont(0);
     g_gameMode = ModeLoading;
     g_firstFrame = true;
+    ResetPause();
     return true;
 }
 
 bool RunFrame() {
-    uint32_t now = PlatformMilliseconds();
+    ReadKeyboard();
+    if (PauseStep()) {
+        return true;
+    }
+    uint32_t now = GameMilliseconds();
     if (g_firstFrame) {
         g_lastFrameTime = now;
         g_firstFrame = false;
@@ -59,7 +66,6 @@ bool RunFrame() {
     // Unsigned arithmetic: the wrap of the millisecond clock still gives the right small step.
     g_frameDelta = now - g_lastFrameTime;
     g_lastFrameTime = now;
-    ReadKeyboard();
     switch (g_gameMode) {
         case ModeLoading:
             RunLoading();

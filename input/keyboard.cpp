@@ -12,6 +12,7 @@ namespace {
 
 bool g_inputReady = false;
 bool g_keyboardReady = false;
+bool g_ignored[256] = {};
 
 struct KeyChars {
     uint8_t code;
@@ -58,12 +59,32 @@ int ReadKeyboard() {
         std::memset(KeyState, 0, sizeof(KeyState));
         return 0;
     }
-    return PlatformReadKeys(KeyState) ? 1 : 0;
+    if (!PlatformReadKeys(KeyState)) {
+        return 0;
+    }
+    for (int code = 0; code < 256; ++code) {
+        if ((KeyState[code] & 0x80) == 0) {
+            g_ignored[code] = false;
+        } else if (g_ignored[code]) {
+            KeyState[code] = 0;
+        }
+    }
+    return 1;
+}
+
+void IgnoreHeldKeys() {
+    for (int code = 0; code < 256; ++code) {
+        if ((KeyState[code] & 0x80) != 0) {
+            g_ignored[code] = true;
+            KeyState[code] = 0;
+        }
+    }
 }
 
 void ShutdownInput() {
     g_keyboardReady = false;
     g_inputReady = false;
+    std::memset(g_ignored, 0, sizeof(g_ignored));
 }
 
 char KeyToChar() {

@@ -62,6 +62,7 @@ enum : uint8_t {
     DIK_SPACE = 57,
     DIK_F11 = 87,
     DIK_RCONTROL = 157,
+    DIK_PAUSE = 197,
     DIK_UP = 200,
     DIK_LEFT = 203,
     DIK_RIGHT = 205,
@@ -77,5 +78,7 @@ inline bool KeyDown(uint8_t code) {
 int InitInput();
 int CreateKeyboard();
 int ReadKeyboard();
+// The keys held now read as up until they are let go, so that holding them is no press.
+void IgnoreHeldKeys();
 void ShutdownInput();
 char KeyToChar();

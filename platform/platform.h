@@ -25,6 +25,8 @@ enum PlatformEvent {
     PlatformEventOther = 2,  // anything else; the game ignores it
 };
 PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
+// The window is the player's: it has the keyboard focus and is not minimised.
+bool PlatformWindowActive();
 
 // Clock: milliseconds since some start, 32-bit, wrapping after about 49.7 days.
 uint32_t PlatformMilliseconds();
@@ -47,6 +49,8 @@ void PlatformVoiceStop(int slot);
 bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel);  // 0 full .. -10000 silent
 bool PlatformVoiceSetFrequency(int slot, int hertz);
 int PlatformVoiceIsPlaying(int slot);  // 1 playing, 0 not, -1 no such voice
+// Holds every voice and the tune where they stand, or lets them go on; a held voice still plays.
+void PlatformAudioHold(bool hold);
 
 // Music: one tune at a time, decoded from an MP3 file.
 bool PlatformMusicOpen(const std::string& path);

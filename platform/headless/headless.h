@@ -22,6 +22,8 @@ void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
 
 // The player closes the window: the next poll reports it.
 void HeadlessPostClose();
+// The window loses or regains the keyboard focus.
+void HeadlessSetWindowActive(bool active);
 
 // The last picture shown, 320x240 pixels of 5-6-5, and how many have been shown.
 const uint16_t* HeadlessFrame();

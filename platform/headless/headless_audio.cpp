@@ -37,12 +37,20 @@ struct Tune {
 struct HeadlessAudio {
     bool available = true;
     bool opened = false;
+    bool held = false;
+    uint32_t heldSince = 0;  // virtual time the hold began
+    uint32_t heldTotal = 0;  // virtual time spent held before that
     std::array<Voice, kVoiceCount> voices{};
     std::vector<int> voicesStarted;
     Tune tune;
 };
 
 HeadlessAudio g_audio;
+
+// The sounds' own time, which stands still while they are held.
+uint32_t AudioTime() {
+    return (g_audio.held ? g_audio.heldSince : HeadlessTime()) - g_audio.heldTotal;
+}
 
 Voice* FindVoice(int slot) {
     if (!g_audio.opened || slot < 0 || slot >= kVoiceCount || !g_audio.voices[slot].exists) {
@@ -56,7 +64,7 @@ uint32_t TunePosition() {
     if (!tune.running) {
         return tune.position;
     }
-    uint32_t position = HeadlessTime() - tune.startTime;
+    uint32_t position = AudioTime() - tune.startTime;
     return position < tune.length ? position : tune.length;
 }
 
@@ -111,7 +119,7 @@ bool PlatformVoicePlay(int slot) {
         return false;
     }
     voice->started = true;
-    voice->startTime = HeadlessTime();
+    voice->startTime = AudioTime();
     g_audio.voicesStarted.push_back(slot);
     return true;
 }
@@ -150,12 +158,24 @@ bool PlatformVoiceSetFrequency(int slot, int hertz) {
     return true;
 }
 
+void PlatformAudioHold(bool hold) {
+    if (hold == g_audio.held) {
+        return;
+    }
+    if (hold) {
+        g_audio.heldSince = HeadlessTime();
+    } else {
+        g_audio.heldTotal += HeadlessTime() - g_audio.heldSince;
+    }
+    g_audio.held = hold;
+}
+
 int PlatformVoiceIsPlaying(int slot) {
     const Voice* voice = FindVoice(slot);
     if (voice == nullptr) {
         return -1;
     }
-    uint64_t elapsed = HeadlessTime() - voice->startTime;
+    uint64_t elapsed = AudioTime() - voice->startTime;
     // Playing while fewer samples have gone by than the voice holds.
     return voice->started && elapsed * static_cast<uint64_t>(voice->frequency) <
                                  static_cast<uint64_t>(voice->bytes) * 1000u
@@ -187,7 +207,7 @@ bool PlatformMusicPlay() {
     }
     if (!tune.running) {
         tune.running = true;
-        tune.startTime = HeadlessTime() - tune.position;
+        tune.startTime = AudioTime() - tune.position;
     }
     return true;
 }
@@ -208,7 +228,7 @@ bool PlatformMusicRewind() {
         return false;
     }
     tune.position = 0;
-    tune.startTime = HeadlessTime();
+    tune.startTime = AudioTime();
     return true;
 }
 

@@ -18,6 +18,7 @@ struct HeadlessMachine {
     bool keyboardAvailable = true;
     bool windowOpen = false;
     bool closePending = false;
+    bool windowActive = true;
     std::array<uint8_t, 256> keys{};
     std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
     uint32_t presentCount = 0;
@@ -72,6 +73,9 @@ void HeadlessSetProgramFolder(const std::string& folder) {
 void HeadlessPostClose() {
     g_machine.closePending = true;
 }
+void HeadlessSetWindowActive(bool active) {
+    g_machine.windowActive = active;
+}
 const uint16_t* HeadlessFrame() {
     return g_machine.frame.data();
 }
@@ -100,6 +104,10 @@ PlatformEvent PlatformPollEvent() {
         return PlatformEventClose;
     }
     return PlatformEventNone;
+}
+
+bool PlatformWindowActive() {
+    return g_machine.windowActive;
 }
 
 uint32_t PlatformMilliseconds() {

@@ -15,6 +15,8 @@ constexpr int kVoiceCount = 256;  // one mixer channel per sound slot
 
 enum class MixerState { Closed, Open, Failed };
 MixerState g_mixer = MixerState::Closed;
+bool g_held = false;
+bool g_tuneHeld = false;  // the tune was running when the hold began, and goes on after it
 
 }  // namespace
 
@@ -65,4 +67,27 @@ void PlatformAudioClose() {
     Mix_Quit();
     QuitSdlPart(SDL_INIT_AUDIO);
     g_mixer = MixerState::Closed;
+    g_held = false;
+    g_tuneHeld = false;
+}
+
+// A tune the game itself paused stays paused after the hold.
+void PlatformAudioHold(bool hold) {
+    if (!MixerIsOpen() || hold == g_held) {
+        return;
+    }
+    g_held = hold;
+    if (hold) {
+        Mix_Pause(-1);
+        g_tuneHeld = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+        if (g_tuneHeld) {
+            Mix_PauseMusic();
+        }
+    } else {
+        Mix_Resume(-1);
+        if (g_tuneHeld) {
+            Mix_ResumeMusic();
+        }
+        g_tuneHeld = false;
+    }
 }

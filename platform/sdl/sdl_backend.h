@@ -11,6 +11,9 @@ void QuitSdlPart(Uint32 part);
 // The game's window, or null while none is open.
 SDL_Window* GameWindow();
 
+// Follows the window's focus from its events, from the moment it opens.
+void WatchWindowFocus();
+
 // Watching the X window for being destroyed by another program: such a window reads as closed.
 void WatchForLostWindow(SDL_Window* window);
 bool WindowWasLost();

@@ -160,6 +160,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
         return false;
     }
     WatchForLostWindow(g_window);
+    WatchWindowFocus();
     g_onWindowSurface = SDL_GetWindowSurface(g_window) != nullptr;
     if (!g_onWindowSurface && !OpenRenderer()) {
         RememberError("cannot draw in the window");

@@ -6,6 +6,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "tests/support/fixture_files.h"
 
 namespace {
@@ -194,6 +195,20 @@ TEST_F(MusicTest, ANewTuneReplacesTheOld) {
     ASSERT_EQ(player.Load("music/short.mp3"), 0);
     EXPECT_EQ(player.state, MusicStopped);
     EXPECT_EQ(HeadlessMusicLength(), 261u);
+}
+
+TEST_F(MusicTest, AHeldTuneEndsAsMuchLaterAsItWasHeld) {
+    ASSERT_EQ(player.Load("music/tune.mp3"), 0);  // 2612 ms
+    player.Play();
+    HeadlessSetTime(1000);
+    PlatformAudioHold(true);
+    HeadlessSetTime(5000);
+    EXPECT_FALSE(player.IsFinished());
+    PlatformAudioHold(false);
+    HeadlessSetTime(6611);
+    EXPECT_FALSE(player.IsFinished());
+    HeadlessSetTime(6612);
+    EXPECT_TRUE(player.IsFinished());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "tests/support/fixture_files.h"
 
 namespace {
@@ -117,6 +118,21 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilentAndSafe) {
     EXPECT_EQ(GetSoundStatus(SndBeep), -1);
     EXPECT_EQ(SetSoundVolume(SndBeep, 100), 0);
     EXPECT_TRUE(HeadlessTakeVoicesStarted().empty());
+}
+
+TEST_F(SoundTest, AHeldVoiceLastsItsLengthAfterTheHold) {
+    Load();
+    HeadlessSetTime(1000);
+    PlaySoundEffect(SndSwallow);  // just under 10 ms
+    HeadlessSetTime(1005);
+    PlatformAudioHold(true);
+    HeadlessSetTime(61005);
+    EXPECT_EQ(GetSoundStatus(SndSwallow), 1);
+    PlatformAudioHold(false);
+    HeadlessSetTime(61009);
+    EXPECT_EQ(GetSoundStatus(SndSwallow), 1);
+    HeadlessSetTime(61010);
+    EXPECT_EQ(GetSoundStatus(SndSwallow), 0);
 }
 
 }  // namespace

@@ -216,3 +216,74 @@ TEST_F(SimTest, SameArgumentsSameGameAnotherSeedAnotherGame) {
 }
 
 }  // namespace
+
+// A trace line without its frame number and virtual time: the state of the game alone.
+std::string GameState(const std::string& line) {
+    size_t state = line.find(",\"ranMode\":");
+    return state == std::string::npos ? line : line.substr(state);
+}
+
+TEST_F(SimTest, AMinuteAwayFromTheWindowChangesNothingOfTheGame) {
+    std::string keys = POO_SOURCE_DIR "/tests/replay/walk_eat_belch.keys";
+    auto play = [&](std::vector<std::string> more, const std::string& name) {
+        std::string trace = folder.Path() + name + ".jsonl";
+        std::vector<std::string> args = {
+            "--frames", "4000",    "--seed", "3",      "--keys",
+            keys,       "--trace", trace,    "--shot", "3999:" + trace + ".png",
+            "--dir",    Work()};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_EQ(Run(args).exitCode, 0);
+        return Lines(ReadText(trace));
+    };
+    std::vector<std::string> stayed = play({}, "stayed");
+    std::vector<std::string> away = play({"--focus-lost", "2000:60000"}, "away");
+    ASSERT_EQ(stayed.size(), 4000u);
+    ASSERT_EQ(away.size(), 4000u);
+    for (size_t frame = 0; frame < stayed.size(); ++frame) {
+        ASSERT_EQ(GameState(away[frame]), GameState(stayed[frame])) << frame;
+    }
+    EXPECT_EQ(away[1999].rfind("{\"frame\":1999,\"ms\":33316,", 0), 0u);
+    EXPECT_EQ(away[2000].rfind("{\"frame\":2000,\"ms\":93333,", 0), 0u);
+    EXPECT_EQ(ReadText(folder.Path() + "away.jsonl.png"),
+              ReadText(folder.Path() + "stayed.jsonl.png"));
+}
+
+TEST_F(SimTest, APauseInPlayGoesOnWhereItStopped) {
+    // The same game twice, the second paused for three seconds at frame 1800; its later keys come
+    // those 180 frames later.
+    auto script = [](int delay, const char* pauseKey) {
+        std::string text = "700 RETURN\n1100-1400 RIGHT\n1401-1700 DOWN LCONTROL\n";
+        if (delay > 0) {
+            text += "1800 " + std::string(pauseKey) + "\n" + std::to_string(1800 + delay) + " " +
+                    pauseKey + "\n";
+        }
+        text += std::to_string(2000 + delay) + "-" + std::to_string(2100 + delay) + " UP\n";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    auto play = [&](int delay, const char* pauseKey) {
+        std::string name = folder.Path() + pauseKey + std::to_string(delay);
+        WriteFile(name + ".keys", script(delay, pauseKey));
+        EXPECT_EQ(Run({"--frames", std::to_string(2400 + delay), "--seed", "5", "--keys",
+                       name + ".keys", "--trace", name + ".jsonl", "--dir", Work()})
+                      .exitCode,
+                  0);
+        return Lines(ReadText(name + ".jsonl"));
+    };
+    std::vector<std::string> straight = play(0, "P");
+    ASSERT_EQ(straight.size(), 2400u);
+    for (const char* key : {"P", "PAUSE"}) {
+        std::vector<std::string> paused = play(180, key);
+        ASSERT_EQ(paused.size(), 2580u);
+        for (size_t frame = 0; frame < 1800; ++frame) {
+            ASSERT_EQ(GameState(paused[frame]), GameState(straight[frame])) << key << " " << frame;
+        }
+        // While paused nothing moves: every frame stands as the one before the pause.
+        for (size_t frame = 1800; frame < 1980; ++frame) {
+            ASSERT_EQ(GameState(paused[frame]), GameState(straight[1799])) << key << " " << frame;
+        }
+        for (size_t frame = 1800; frame < 2400; ++frame) {
+            ASSERT_EQ(GameState(paused[frame + 180]), GameState(straight[frame]))
+                << key << " " << frame;
+        }
+    }
+}

@@ -39,6 +39,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"BACKSLASH", DIK_BACKSLASH},
     {"LBRACKET", DIK_LBRACKET},
     {"RBRACKET", DIK_RBRACKET},
+    {"PAUSE", DIK_PAUSE},
     {"A", DIK_A},
     {"B", DIK_B},
     {"C", DIK_C},

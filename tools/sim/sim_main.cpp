@@ -46,6 +46,25 @@ bool ReadFile(const std::string& path, std::string& text) {
     return read;
 }
 
+// The player is away: passes of the main loop a frame's time apart, none of them a frame of the
+// trace, with the focus elsewhere and no key held. False when the loop ended meanwhile.
+bool LoseFocus(const SimOptions& options, uint64_t from, uint64_t milliseconds) {
+    HeadlessSetWindowActive(false);
+    HeadlessReleaseAllKeys();
+    bool running = true;
+    for (uint64_t pass = 0; running; ++pass) {
+        uint64_t passed = pass * options.frameMsNumerator / options.frameMsDenominator;
+        if (passed >= milliseconds) {
+            break;
+        }
+        HeadlessSetTime(static_cast<uint32_t>(from + passed));
+        running = RunMessageLoopPass();
+    }
+    HeadlessTakeVoicesStarted();
+    HeadlessSetWindowActive(true);
+    return running;
+}
+
 void HoldKeys(const std::vector<uint8_t>& codes) {
     HeadlessReleaseAllKeys();
     for (uint8_t code : codes) {
@@ -90,7 +109,19 @@ int main(int argc, char** argv) {
     if (!StartProgram()) {
         return Fail("the game could not start");
     }
+    uint64_t timeAway = 0;  // virtual time spent with the focus elsewhere so far
     for (uint64_t frame = 0; frame < options.frames; ++frame) {
+        bool running = true;
+        for (const FocusLoss& loss : options.focusLosses) {
+            if (loss.frame == frame && running) {
+                uint64_t from = frame * options.frameMsNumerator / options.frameMsDenominator;
+                running = LoseFocus(options, from + timeAway, loss.milliseconds);
+                timeAway += loss.milliseconds;
+            }
+        }
+        if (!running) {
+            break;
+        }
         if (options.interactive) {
             std::string line;
             if (!std::getline(std::cin, line)) {
@@ -105,7 +136,7 @@ int main(int argc, char** argv) {
         } else {
             HoldKeys(script.KeysAt(frame));
         }
-        uint64_t start = frame * options.frameMsNumerator / options.frameMsDenominator;
+        uint64_t start = frame * options.frameMsNumerator / options.frameMsDenominator + timeAway;
         HeadlessSetTime(static_cast<uint32_t>(start));
         int ranMode = g_gameMode;
         if (!RunMessageLoopPass()) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: poo-sim --frames N [--seed S] [--keys FILE | --interactive] [--trace FILE] "
-    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS]";
+    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS] [--focus-lost F:MS]...";
 
 // "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
 bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
@@ -51,7 +51,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         std::string option = argv[i];
         bool takesValue = option == "--frames" || option == "--seed" || option == "--frame-ms" ||
                           option == "--dir" || option == "--keys" || option == "--trace" ||
-                          option == "--shot";
+                          option == "--shot" || option == "--focus-lost";
         if (option == "--interactive") {
             options.interactive = true;
             continue;
@@ -90,6 +90,16 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.keysFile = value;
         } else if (option == "--trace") {
             options.traceFile = value;
+        } else if (option == "--focus-lost") {
+            size_t colon = value.find(':');
+            uint64_t milliseconds = 0;
+            if (colon == std::string::npos ||
+                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number) ||
+                !ParseWholeNumber(value.substr(colon + 1), UINT32_MAX / 2, milliseconds)) {
+                error = "--focus-lost needs FRAME:MILLISECONDS, not \"" + value + "\"";
+                return false;
+            }
+            options.focusLosses.push_back(FocusLoss{number, milliseconds});
         } else {
             size_t colon = value.find(':');
             if (colon == std::string::npos || colon + 1 == value.size() ||

@@ -10,6 +10,12 @@ struct Shot {
     std::string path;
 };
 
+// Before frame F the window loses the focus for MS virtual milliseconds.
+struct FocusLoss {
+    uint64_t frame;
+    uint64_t milliseconds;
+};
+
 struct SimOptions {
     uint64_t frames = 0;
     uint32_t seed = 1;
@@ -21,6 +27,7 @@ struct SimOptions {
     bool interactive = false;
     std::string traceFile;
     std::vector<Shot> shots;
+    std::vector<FocusLoss> focusLosses;
 };
 
 // A whole number of decimal digits only, at most limit.
