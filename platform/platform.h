@@ -3,6 +3,7 @@
 // clock, frames kept in memory and silent voices that still take their real time to play.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,3 +78,24 @@ std::string PlatformDataFolder();
 // folder is.
 const char* PlatformAssetPlaces();
 const char* PlatformDataPlace();
+
+// Files, the same services on every system, so that a stored file is never torn or lost.
+enum PlatformReadResult {
+    PlatformReadDone = 0,      // contents holds the whole file
+    PlatformReadTooLong = 1,   // contents holds its first 'limit' bytes
+    PlatformReadMissing = 2,   // nothing of that name
+    PlatformReadNotAFile = 3,  // a folder, a pipe or a device, never opened for reading
+    PlatformReadFailed = 4,    // there, but it could not be opened or read through
+};
+PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
+                                    std::vector<uint8_t>& contents);
+// Writes the contents to a new file beside 'path', created exclusively without following links,
+// puts it on the disk and then in place of 'path' in one step. False: 'path' is as it was, and
+// 'whyNot' says in a few words what failed.
+bool PlatformReplaceFile(const std::string& path, const std::string& contents, std::string& whyNot);
+// Gives 'path' the name 'newPath', never over anything already called that.
+bool PlatformRenameAside(const std::string& path, const std::string& newPath);
+// Waits a little for the right to rewrite 'path' alone among the game's runs; a handle for
+// PlatformUnlockFile, or -1 when none could be had (the caller goes on without it).
+int PlatformLockFile(const std::string& path);
+void PlatformUnlockFile(int lock);

@@ -1,14 +1,12 @@
 #include "screens/high_score_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/data_folder.h"
+#include "platform/platform.h"
 
 HighScoreTable g_highScores;
 bool g_highScoresLoaded = false;
@@ -16,204 +14,157 @@ bool g_highScoresLoaded = false;
 namespace {
 
 const char kFileName[] = "HIGHSCORE.DAT";
-const char kTemporaryName[] = "HIGHSCORE.DAT.tmp";
+// Where a file that cannot be read is kept, so that a new table never takes its place unseen.
+const char kAsideSuffix[] = ".unreadable";
+constexpr int kAsideNames = 100;
+// Far more than any table the game writes; the reader stops at the tenth entry anyway.
+constexpr size_t kMostFileBytes = 1 << 20;
 
-// What each field of the file may hold, not counting the zero byte.
-constexpr int kCheckTextSize = 23;
-constexpr int kNameLength = kHighScoreNameSize - 1;
-constexpr int kScoreTextSize = 8;
+enum FileState { FileMissing, FileGood, FileEdited, FileNotAFile, FileUnreadable };
 
-struct DefaultEntry {
-    const char* name;
+// What the file holds, and the table the game takes from it.
+struct StoredTable {
+    FileState state = FileMissing;
+    bool carriedOver = false;  // read from the current folder, never written there
+    HighScoreTable table{};
+};
+
+struct NewEntry {
+    char name[kHighScoreNameSize];
     int32_t score;
 };
 
-const DefaultEntry kDefaultTable[kHighScoreCount] = {
-    {"Welcome", 100}, {"to Vorp", 90},  {"Zantrel!", 80}, {"--------", 70}, {"Tib Ravo", 60},
-    {"Zezoriva", 50}, {"Pudlomew", 40}, {"The Gimp", 30}, {"YorMomma", 20}, {"We <3 U!", 10},
-};
+StoredTable g_lastSeen;              // the file as this run last read or wrote it
+std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
 
-void CopyName(char (&field)[kHighScoreNameSize], const char* name) {
-    std::strncpy(field, name, kHighScoreNameSize - 1);
-    field[kHighScoreNameSize - 1] = 0;
+StoredTable ReadStored(const std::string& path) {
+    StoredTable stored;
+    std::vector<uint8_t> text;
+    switch (PlatformReadFile(path, kMostFileBytes, text)) {
+        case PlatformReadMissing:
+            stored.state = FileMissing;
+            break;
+        case PlatformReadNotAFile:
+            stored.state = FileNotAFile;
+            break;
+        case PlatformReadFailed:
+            stored.state = FileUnreadable;
+            break;
+        default:
+            // A cut, overlong or edited file is not the table we wrote.
+            stored.state =
+                ParseTable(text.data(), text.size(), stored.table) ? FileGood : FileEdited;
+            break;
+    }
+    if (stored.state != FileGood) {
+        FillDefaultTable(stored.table, stored.state == FileEdited);
+    }
+    return stored;
 }
 
-// The decimal value the C way: blanks, a sign, digits up to the first other character. A value
-// beyond 32 bits saturates, which no check value or score of ours can equal.
-int64_t DecimalValue(const char* text) {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) {
-        ++text;
+// A table left in the current folder by an older copy of the game is carried over: it is read
+// from there until the data folder holds one.
+StoredTable ReadStored() {
+    std::string folder = DataFolder();
+    StoredTable stored = ReadStored(folder + kFileName);
+    if (stored.state == FileMissing && !folder.empty()) {
+        stored = ReadStored(kFileName);
+        stored.carriedOver = true;
     }
-    bool negative = *text == '-';
-    if (*text == '-' || *text == '+') {
-        ++text;
-    }
-    int64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        if (value <= INT32_MAX) {
-            value = value * 10 + (*text - '0');
-        }
-    }
-    return negative ? -value : value;
+    return stored;
 }
 
-// Reads characters up to the stop character into a field of the given room; false at the end of
-// the file or when the field would overflow.
-bool ReadField(FILE* file, char stop, char* field, int room) {
-    int length = 0;
-    for (;;) {
-        int c = std::fgetc(file);
-        if (c == EOF) {
-            field[length] = 0;
-            return false;
-        }
-        if (c == stop) {
-            field[length] = 0;
+bool Unchanged(const StoredTable& now) {
+    return now.state == g_lastSeen.state && now.carriedOver == g_lastSeen.carriedOver &&
+           (now.state != FileGood || SameTable(now.table, g_lastSeen.table));
+}
+
+// Moves a file that cannot be read out of the way of the new table, under a name not yet taken.
+bool KeepAside(const std::string& path) {
+    for (int i = 1; i <= kAsideNames; ++i) {
+        std::string name = path + kAsideSuffix + (i == 1 ? "" : "." + std::to_string(i));
+        if (PlatformRenameAside(path, name)) {
+            std::fprintf(stderr, "poo: %s could not be read; it is kept as %s\n", path.c_str(),
+                         name.c_str());
             return true;
         }
-        if (length == room) {
-            field[length] = 0;
-            return false;
-        }
-        field[length++] = static_cast<char>(c);
     }
+    std::fprintf(stderr, "poo: %s could not be read nor set aside; the table is not saved\n",
+                 path.c_str());
+    return false;
 }
 
-// Fills g_highScores from the open file; false when the file ends early or a field is too long.
-bool ReadTable(FILE* file) {
-    char checkText[kCheckTextSize + 1];
-    if (std::fgetc(file) == EOF || !ReadField(file, '[', checkText, kCheckTextSize)) {
-        return false;
+bool SaveWhileLocked(const std::string& path) {
+    StoredTable now = ReadStored();
+    bool unchanged = Unchanged(now);
+    if (unchanged && g_newEntries.empty()) {
+        return true;
     }
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        if (i > 0) {
-            int c;
-            while ((c = std::fgetc(file)) != '[') {
-                if (c == EOF) {
-                    return false;
-                }
+    bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
+    HighScoreTable table = g_highScores;
+    if (!unchanged && readable) {
+        // Another run saved since: its table, with this run's new entries by the same rule.
+        table = now.table;
+        for (const NewEntry& entry : g_newEntries) {
+            if (entry.score > table.scores[kHighScoreCount - 1]) {
+                InsertEntry(table, entry.name, entry.score);
             }
         }
-        char scoreText[kScoreTextSize + 1];
-        if (!ReadField(file, ':', g_highScores.names[i], kNameLength) ||
-            !ReadField(file, ']', scoreText, kScoreTextSize)) {
-            return false;
-        }
-        g_highScores.scores[i] = static_cast<int32_t>(DecimalValue(scoreText));
     }
-    return DecimalValue(checkText) == HighScoreCheck();
-}
-
-bool WriteTable(FILE* file) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%d", HighScoreCheck());
-    if (std::fprintf(file, "#%.24s", number) < 0) {
+    if (!readable && !now.carriedOver && !KeepAside(path)) {
         return false;
     }
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        std::snprintf(number, sizeof number, "%d", g_highScores.scores[i]);
-        if (std::fprintf(file, "[%.*s:%.8s]", kHighScoreNameSize, g_highScores.names[i], number) <
-            0) {
-            return false;
-        }
+    std::string whyNot;
+    if (!PlatformReplaceFile(path, FormatTable(table), whyNot)) {
+        // The table stays in memory, and the next save tries again.
+        std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
+                     whyNot.c_str());
+        return false;
     }
-    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
-
-// So that the new name of the file survives a power cut as well as its contents.
-void SyncFolder(const std::string& path) {
-    int folder = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    g_highScores = table;
+    g_lastSeen = StoredTable{FileGood, false, table};
+    g_newEntries.clear();
+    return true;
 }
 
 }  // namespace
 
 void ResetHighScores(uint8_t cheater) {
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        CopyName(g_highScores.names[i], cheater ? "CHEATER!" : kDefaultTable[i].name);
-        g_highScores.scores[i] = kDefaultTable[i].score;
-    }
+    FillDefaultTable(g_highScores, cheater != 0);
 }
 
 int32_t HighScoreCheck() {
-    // Wide arithmetic, so that no score of the table can overflow; for every table a file can
-    // hold this is the same as 32-bit arithmetic.
-    int64_t check = 0;
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        int64_t sum = 0;
-        for (int j = 0; j < kHighScoreNameSize && g_highScores.names[i][j] != 0; ++j) {
-            sum += static_cast<int8_t>(g_highScores.names[i][j]);
-        }
-        check += (sum * kCheckMultiplier + g_highScores.scores[i] + kCheckAddend) % kCheckModulus;
-    }
-    return static_cast<int32_t>(check);
+    return TableCheck(g_highScores);
 }
 
 void LoadHighScores() {
+    g_lastSeen = ReadStored();
+    g_highScores = g_lastSeen.table;
+    g_newEntries.clear();
     g_highScoresLoaded = true;
-    std::string folder = DataFolder();
-    FILE* file = std::fopen((folder + kFileName).c_str(), "r");
-    // A table left in the current folder by an older copy of the game is carried over: it is read
-    // from there until the data folder holds one.
-    if (file == nullptr && errno == ENOENT && !folder.empty()) {
-        file = std::fopen(kFileName, "r");
+    std::string path = (g_lastSeen.carriedOver ? "" : DataFolder()) + kFileName;
+    if (g_lastSeen.state == FileNotAFile) {
+        std::fprintf(stderr, "poo: %s is not a file; the table starts afresh\n", path.c_str());
+    } else if (g_lastSeen.state == FileUnreadable) {
+        std::fprintf(stderr, "poo: %s cannot be read; the table starts afresh, the file is kept\n",
+                     path.c_str());
     }
-    if (file == nullptr) {
-        ResetHighScores(0);
-        return;
-    }
-    // A cut, overlong or edited file is not the table we wrote.
-    if (!ReadTable(file)) {
-        ResetHighScores(1);
-    }
-    std::fclose(file);
 }
 
 bool SaveHighScores() {
-    std::string folder = DataFolder();
-    std::string path = folder + kFileName;
-    std::string temporary = folder + kTemporaryName;
-    // The table goes to a file of its own first, so that a failed write never touches the old one.
-    FILE* file = std::fopen(temporary.c_str(), "w");
-    bool written = file != nullptr && WriteTable(file);
-    int reason = errno;
-    if (file != nullptr && std::fclose(file) != 0 && written) {
-        written = false;
-        reason = errno;
-    }
-    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        written = false;
-        reason = errno;
-    }
-    if (!written) {
-        if (file != nullptr) {
-            std::remove(temporary.c_str());
-        }
-        // The table stays in memory, and the next save tries again.
-        std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
-                     std::strerror(reason));
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    // Two runs saving at once would each write over the other's new entries.
+    std::string path = DataFolder() + kFileName;
+    int lock = PlatformLockFile(path);
+    bool saved = SaveWhileLocked(path);
+    PlatformUnlockFile(lock);
+    return saved;
 }
 
 bool InsertHighScore(const char* name, int32_t score) {
-    int place = 0;
-    for (int i = kHighScoreCount - 2; i >= 0; --i) {
-        if (g_highScores.scores[i] > score) {
-            place = i + 1;
-            break;
-        }
-    }
-    for (int i = kHighScoreCount - 1; i > place; --i) {
-        std::memcpy(g_highScores.names[i], g_highScores.names[i - 1], kHighScoreNameSize);
-        g_highScores.scores[i] = g_highScores.scores[i - 1];
-    }
-    CopyName(g_highScores.names[place], name);
-    g_highScores.scores[place] = score;
+    InsertEntry(g_highScores, name, score);
+    NewEntry entry{};
+    std::strncpy(entry.name, name, kHighScoreNameSize - 1);
+    entry.score = score;
+    g_newEntries.push_back(entry);
     return true;
 }

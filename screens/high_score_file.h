@@ -3,18 +3,7 @@
 
 #include <cstdint>
 
-constexpr int kHighScoreCount = 10;
-constexpr int kHighScoreNameSize = 10;  // nine characters and the zero byte
-
-// The check value over the table: an edited name or score no longer matches it.
-constexpr int32_t kCheckMultiplier = 7919;
-constexpr int32_t kCheckAddend = 104729;
-constexpr int32_t kCheckModulus = 1000003;
-
-struct HighScoreTable {
-    char names[kHighScoreCount][kHighScoreNameSize];
-    int32_t scores[kHighScoreCount];
-};
+#include "screens/high_score_table.h"
 
 extern HighScoreTable g_highScores;  // entry 0 is the best
 // Set once LoadHighScores has filled the table, so that shut-down never writes a table that was
@@ -22,7 +11,9 @@ extern HighScoreTable g_highScores;  // entry 0 is the best
 extern bool g_highScoresLoaded;
 
 void LoadHighScores();
-// Replaces the file with the table; false, with the old file kept, when it cannot be written.
+// Brings the file up to date with this run's new entries, merged into what the file holds now
+// (another run may have saved meanwhile); writes nothing when there is nothing new. False, with
+// the old file kept, when it cannot be written.
 bool SaveHighScores();
 void ResetHighScores(uint8_t cheater);
 int32_t HighScoreCheck();

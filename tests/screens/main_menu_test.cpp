@@ -261,13 +261,14 @@ class MenuQuit : public ScreenRun, public ::testing::WithParamInterface<bool> {}
 
 TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
     SkipIntro();
+    InsertHighScore("Quitter", 55);
     if (GetParam()) {
         Choose(ItemQuit);
         EXPECT_EQ(g_menuItem, ItemQuit);
     } else {
         Pass({DIK_ESCAPE});
     }
-    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT"));
+    EXPECT_NE(ReadFile(folder_.path() / "HIGHSCORE.DAT").find("[Quitter:55]"), std::string::npos);
     EXPECT_TRUE(Pass());
     EXPECT_FALSE(Pass());
 }

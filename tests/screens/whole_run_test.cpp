@@ -12,7 +12,7 @@ TEST_F(WholeRun, EntryOfAFinishedGameIsReadByTheNextRun) {
     for (int i = 0; i < kHighScoreCount; ++i) {
         g_highScores.scores[i] = -10 * (i + 1);
     }
-    ASSERT_TRUE(SaveHighScores());
+    WriteFile(folder_.path() / "HIGHSCORE.DAT", FormatTable(g_highScores));
 
     Start();
     Pass();

@@ -1,0 +1,192 @@
+// Files on a POSIX system: reading whole files, replacing one in a single rename, locks between
+// runs. Both Linux backends use these.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kLockTries = 300;
+constexpr long kLockPauseNanoseconds = 10'000'000;  // 300 tries of 10 ms: three seconds at most
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int file, const std::string& contents) {
+    size_t done = 0;
+    while (done < contents.size()) {
+        ssize_t wrote = write(file, contents.data() + done, contents.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// A new file beside 'path' that nobody else can have opened or linked elsewhere. A leftover of a
+// run stopped while saving, or a link put in its place, is taken away first; when something of
+// that name cannot be taken away (a folder), the file gets a name of its own.
+int CreateTemporary(const std::string& path, std::string& name) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    name = path + ".tmp";
+    int file = open(name.c_str(), kFlags, 0666);
+    if (file < 0 && errno == EEXIST && unlink(name.c_str()) == 0) {
+        file = open(name.c_str(), kFlags, 0666);
+    }
+    if (file >= 0) {
+        return file;
+    }
+    name = path + ".tmpXXXXXX";
+    return mkostemp(name.data(), O_CLOEXEC);
+}
+
+// So that the new name of the file survives a power cut as well as its contents.
+void SyncFolder(const std::string& folder) {
+    int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
+}  // namespace
+
+PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
+                                    std::vector<uint8_t>& contents) {
+    contents.clear();
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? PlatformReadMissing : PlatformReadFailed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return PlatformReadNotAFile;
+    }
+    // Not waiting on open, in case a pipe takes the file's place in the meantime.
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        return errno == ENOENT ? PlatformReadMissing : PlatformReadFailed;
+    }
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        return PlatformReadNotAFile;
+    }
+    PlatformReadResult result = PlatformReadDone;
+    uint8_t block[16384];
+    for (;;) {
+        if (contents.size() == limit) {
+            uint8_t more;
+            ssize_t got = read(file, &more, 1);
+            result = got > 0    ? PlatformReadTooLong
+                     : got == 0 ? PlatformReadDone
+                                : PlatformReadFailed;
+            break;
+        }
+        size_t want =
+            limit - contents.size() < sizeof block ? limit - contents.size() : sizeof block;
+        ssize_t got = read(file, block, want);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            result = PlatformReadFailed;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        contents.insert(contents.end(), block, block + got);
+    }
+    close(file);
+    return result;
+}
+
+bool PlatformReplaceFile(const std::string& path, const std::string& contents,
+                         std::string& whyNot) {
+    // A file-size limit then makes the write fail like a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::string temporary;
+    int file = CreateTemporary(path, temporary);
+    if (file < 0) {
+        whyNot = std::strerror(errno);
+        return false;
+    }
+    bool written = WriteAll(file, contents) && fsync(file) == 0;
+    if (!written) {
+        whyNot = std::strerror(errno);
+    }
+    if (close(file) != 0 && written) {
+        written = false;
+        whyNot = std::strerror(errno);
+    }
+    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        whyNot = std::strerror(errno);
+    }
+    if (!written) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool PlatformRenameAside(const std::string& path, const std::string& newPath) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system that cannot refuse to replace: look first.
+    struct stat status;
+    if (lstat(newPath.c_str(), &status) == 0 || errno != ENOENT) {
+        return false;
+    }
+    return std::rename(path.c_str(), newPath.c_str()) == 0;
+}
+
+// The lock is on the folder, which stays the same file while the table is replaced by another.
+int PlatformLockFile(const std::string& path) {
+    int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return -1;
+    }
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            return folder;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        timespec pause{0, kLockPauseNanoseconds};
+        nanosleep(&pause, nullptr);
+    }
+    close(folder);
+    return -1;
+}
+
+void PlatformUnlockFile(int lock) {
+    if (lock >= 0) {
+        flock(lock, LOCK_UN);
+        close(lock);
+    }
+}

@@ -1,0 +1,282 @@
+// HIGHSCORE.DAT against what other programs, other runs and the machine do to it: files that
+// cannot be read, things in the way of the new file, a file-size limit, two runs in one folder.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "screen_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HighScoreSafety : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        FillDefaultTable(players_, false);
+        for (int i = 0; i < kHighScoreCount; ++i) {
+            std::snprintf(players_.names[i], kHighScoreNameSize, "Player %d", i);
+            players_.scores[i] = 5000 - 100 * i;
+        }
+        playersText_ = FormatTable(players_);
+    }
+
+    fs::path File(const char* name = "HIGHSCORE.DAT") const { return folder_.path() / name; }
+
+    // What the next run finds in the file.
+    HighScoreTable Reloaded() {
+        LoadHighScores();
+        return g_highScores;
+    }
+
+    static HighScoreTable With(HighScoreTable table, const char* name, int32_t score) {
+        InsertEntry(table, name, score);
+        return table;
+    }
+
+    // Runs the steps in a process of its own, as another run of the game would be; true when it
+    // ended with exit code 0.
+    static bool InAnotherProcess(const std::function<bool()>& steps) {
+        pid_t child = fork();
+        if (child == 0) {
+            _exit(steps() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    ScratchFolder folder_;
+    HighScoreTable players_;
+    std::string playersText_;
+};
+
+// The second run, left on the title while the first entered a score, closes afterwards.
+TEST_F(HighScoreSafety, SecondRunKeepsTheScoreOfTheFirst) {
+    WriteFile(File(), playersText_);
+    LoadHighScores();
+    EXPECT_TRUE(InAnotherProcess([] {
+        LoadHighScores();
+        InsertHighScore("First", 4750);
+        return SaveHighScores();
+    }));
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_TRUE(SameTable(Reloaded(), With(players_, "First", 4750)));
+}
+
+// Both runs entered a score: each one lands by the insertion rule in the other's table.
+TEST_F(HighScoreSafety, TwoRunsEnteringScoresKeepBoth) {
+    WriteFile(File(), playersText_);
+    LoadHighScores();
+    InsertHighScore("Second", 4850);
+    EXPECT_TRUE(InAnotherProcess([] {
+        LoadHighScores();
+        InsertHighScore("First", 4850);
+        InsertHighScore("Low", 1);  // beats nothing once the other run's entry is in
+        return SaveHighScores();
+    }));
+    ASSERT_TRUE(SaveHighScores());
+    HighScoreTable expected = With(With(players_, "First", 4850), "Second", 4850);
+    EXPECT_TRUE(SameTable(g_highScores, expected));
+    EXPECT_TRUE(SameTable(Reloaded(), expected));
+}
+
+TEST_F(HighScoreSafety, RunsSavingAtOnceLoseNoEntry) {
+    WriteFile(File(), playersText_);
+    constexpr int kRuns = 6;
+    std::vector<pid_t> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        pid_t child = fork();
+        if (child == 0) {
+            LoadHighScores();
+            char name[kHighScoreNameSize];
+            std::snprintf(name, sizeof name, "Run %d", run);
+            InsertHighScore(name, 9000 + run);
+            _exit(SaveHighScores() ? 0 : 1);
+        }
+        runs.push_back(child);
+    }
+    for (pid_t run : runs) {
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    HighScoreTable table = Reloaded();
+    for (int run = 0; run < kRuns; ++run) {
+        EXPECT_EQ(table.scores[run], 9000 + kRuns - 1 - run) << "place " << run;
+    }
+    EXPECT_STREQ(table.names[kRuns], "Player 0");
+}
+
+// Nothing entered and the file as found: it stays byte for byte, even what follows the table.
+TEST_F(HighScoreSafety, RunThatEnteredNothingWritesNothing) {
+    std::string text = playersText_ + "\nkept";
+    WriteFile(File(), text);
+    LoadHighScores();
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_EQ(ReadFile(File()), text);
+}
+
+// The player's file cannot be opened at start (too many open files): the table shown is the
+// default one, not "CHEATER!", and the save merges into the file read then.
+TEST_F(HighScoreSafety, FileThatCouldNotBeOpenedIsMergedLater) {
+    WriteFile(File(), playersText_);
+    testing::internal::CaptureStderr();
+    rlimit previous;
+    getrlimit(RLIMIT_NOFILE, &previous);
+    int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit none = previous;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    setrlimit(RLIMIT_NOFILE, &none);
+    LoadHighScores();
+    setrlimit(RLIMIT_NOFILE, &previous);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("HIGHSCORE.DAT cannot be read"),
+              std::string::npos);
+    HighScoreTable defaults;
+    FillDefaultTable(defaults, false);
+    EXPECT_TRUE(SameTable(g_highScores, defaults));
+
+    InsertHighScore("Late", 95);
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_TRUE(SameTable(Reloaded(), players_));
+    EXPECT_FALSE(fs::exists(File("HIGHSCORE.DAT.unreadable")));
+}
+
+// A file this user may not read (mode 000, another user's): kept aside, never written over.
+TEST_F(HighScoreSafety, FileOfAnotherUserIsKeptAside) {
+    WriteFile(File(), playersText_);
+    chmod(File().c_str(), 0);
+    chmod(folder_.path().c_str(), 0777);
+    EXPECT_TRUE(InAnotherProcess([] {
+        if (getuid() == 0 && setuid(65534) != 0) {
+            return false;
+        }
+        LoadHighScores();
+        HighScoreTable defaults;
+        FillDefaultTable(defaults, false);
+        bool fresh = SameTable(g_highScores, defaults);
+        InsertHighScore("Other", 65);
+        return fresh && SaveHighScores();
+    }));
+    chmod(File("HIGHSCORE.DAT.unreadable").c_str(), 0600);
+    EXPECT_EQ(ReadFile(File("HIGHSCORE.DAT.unreadable")), playersText_);
+    HighScoreTable defaults;
+    FillDefaultTable(defaults, false);
+    EXPECT_TRUE(SameTable(Reloaded(), With(defaults, "Other", 65)));
+}
+
+// Every read fails (the kernel answers EIO): the default table, not "CHEATER!"; a run that
+// enters nothing leaves the file, one that enters a score keeps the file aside.
+TEST_F(HighScoreSafety, ReadErrorIsNoCheaterAndTheFileIsKept) {
+    fs::create_symlink("/proc/self/mem", File());
+    LoadHighScores();
+    EXPECT_STREQ(g_highScores.names[0], "Welcome");
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_TRUE(fs::is_symlink(File()));
+
+    InsertHighScore("Eio", 45);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "poo: HIGHSCORE.DAT could not be read; it is kept as HIGHSCORE.DAT.unreadable\n");
+    EXPECT_EQ(fs::read_symlink(File("HIGHSCORE.DAT.unreadable")), "/proc/self/mem");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    EXPECT_STREQ(Reloaded().names[6], "Eio");
+}
+
+// A second file kept aside takes a name of its own; the first one stays as it was.
+TEST_F(HighScoreSafety, FilesKeptAsideNeverReplaceEachOther) {
+    WriteFile(File("HIGHSCORE.DAT.unreadable"), "first");
+    fs::create_symlink("/proc/self/mem", File());
+    LoadHighScores();
+    InsertHighScore("Eio", 45);
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_EQ(ReadFile(File("HIGHSCORE.DAT.unreadable")), "first");
+    EXPECT_TRUE(fs::is_symlink(File("HIGHSCORE.DAT.unreadable.2")));
+}
+
+// A folder or a pipe of that name: the default table at once, never a wait for a writer.
+TEST_F(HighScoreSafety, FolderOrPipeGivesTheDefaultTable) {
+    for (bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        fs::remove_all(File());
+        fs::remove_all(File("HIGHSCORE.DAT.unreadable"));
+        if (pipe) {
+            ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+        } else {
+            fs::create_directory(File());
+        }
+        testing::internal::CaptureStderr();
+        LoadHighScores();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "poo: HIGHSCORE.DAT is not a file; the table starts afresh\n");
+        EXPECT_STREQ(g_highScores.names[0], "Welcome");
+        ASSERT_TRUE(SaveHighScores());
+        EXPECT_FALSE(fs::is_regular_file(File()));
+
+        InsertHighScore("Piper", 35);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(SaveHighScores());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::status(File("HIGHSCORE.DAT.unreadable")).type(),
+                  pipe ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_STREQ(Reloaded().names[7], "Piper");
+    }
+}
+
+// Whatever lies at the temporary file's name, the table is saved and nothing else is written.
+TEST_F(HighScoreSafety, ThingsInTheWayOfTheNewFile) {
+    enum Thing { LinkToAnotherFile, LeftoverFile, LeftoverFolder };
+    for (Thing thing : {LinkToAnotherFile, LeftoverFile, LeftoverFolder}) {
+        SCOPED_TRACE(thing);
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+            fs::remove_all(entry.path());
+        }
+        WriteFile(File("victim"), "not the table");
+        switch (thing) {
+            case LinkToAnotherFile:
+                fs::create_symlink(File("victim"), File("HIGHSCORE.DAT.tmp"));
+                break;
+            case LeftoverFile:
+                WriteFile(File("HIGHSCORE.DAT.tmp"), "#half a tab");
+                break;
+            case LeftoverFolder:
+                fs::create_directories(File("HIGHSCORE.DAT.tmp") / "inside");
+                break;
+        }
+        LoadHighScores();
+        InsertHighScore("Safe", 25);
+        ASSERT_TRUE(SaveHighScores());
+        EXPECT_EQ(ReadFile(File("victim")), "not the table");
+        EXPECT_STREQ(Reloaded().names[8], "Safe");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+        int others = 0;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+            std::string name = entry.path().filename();
+            others += name != "HIGHSCORE.DAT" && name != "victim" && name != "HIGHSCORE.DAT.tmp";
+        }
+        EXPECT_EQ(others, 0);
+    }
+}
+
+// A file-size limit with the signal's own action: the save fails, the game goes on, the file
+// is the old one.
+TEST_F(HighScoreSafety, FileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    WriteFile(File(), playersText_);
+    EXPECT_TRUE(InAnotherProcess([] {
+        signal(SIGXFSZ, SIG_DFL);
+        LoadHighScores();
+        InsertHighScore("Big", 4990);
+        rlimit tiny{50, 50};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        return !SaveHighScores();
+    }));
+    EXPECT_EQ(ReadFile(File()), playersText_);
+}
+
+}  // namespace
