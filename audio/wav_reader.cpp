@@ -1,8 +1,9 @@
 #include "audio/wav_reader.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ WaveResult ParseWave(const std::vector<uint8_t>& file, WaveSound& sound) {
     Chunk data;
     for (at = format.next; ChunkAt(file, at, formEnd, data); at = data.next) {
         if (IdIs(file, at, "data")) {
+            if (data.size > kMostSoundSamples) {
+                return WaveTooLong;
+            }
             sound.samples.assign(
                 file.begin() + static_cast<std::ptrdiff_t>(data.start),
                 file.begin() + static_cast<std::ptrdiff_t>(data.start + data.size));
@@ -84,16 +88,13 @@ WaveResult ParseWave(const std::vector<uint8_t>& file, WaveSound& sound) {
 }
 
 WaveResult ReadWaveFile(const char* path, WaveSound& sound) {
-    std::FILE* handle = std::fopen(path, "rb");
-    if (handle == nullptr) {
-        return WaveCannotOpen;
-    }
     std::vector<uint8_t> file;
-    uint8_t block[16384];
-    size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof(block), handle)) > 0) {
-        file.insert(file.end(), block, block + got);
+    switch (PlatformReadFile(path, kMostWaveFileBytes, file)) {
+        case PlatformReadDone:
+            return ParseWave(file, sound);
+        case PlatformReadTooLong:
+            return WaveTooLong;
+        default:
+            return WaveCannotOpen;
     }
-    std::fclose(handle);
-    return ParseWave(file, sound);
 }
