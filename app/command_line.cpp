@@ -5,6 +5,8 @@
 
 #include "app/data_folder.h"
 #include "app/main_window.h"
+#include "app/settings_file.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 
 namespace {
@@ -32,8 +34,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             line.version = true;
         } else if (argument == "--window") {
             line.fullScreen = false;
+            line.screenChosen = true;
         } else if (argument == "--fullscreen") {
             line.fullScreen = true;
+            line.screenChosen = true;
         } else if (argument == "--dir" || argument.starts_with(kDirWithValue)) {
             std::string_view folder;
             if (argument != "--dir") {
@@ -92,5 +96,6 @@ int RunCommandLine(int argc, const char* const* argv) {
         return 0;
     }
     ChooseDataFolder(line.dataFolder);
-    return RunProgram(line.fullScreen);
+    LoadSettings();
+    return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen);
 }

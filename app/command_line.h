@@ -7,7 +7,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool fullScreen = true;
-    std::string dataFolder;  // empty: the player's data folder
+    bool screenChosen = false;  // --window or --fullscreen given, over the kept setting
+    std::string dataFolder;     // empty: the player's data folder
 };
 
 // False for an unknown option or a missing value, with one line naming it in 'error'.

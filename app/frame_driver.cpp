@@ -10,6 +10,7 @@
 #include "app/game_clock.h"
 #include "app/mode_handlers.h"
 #include "app/pause.h"
+#include "app/settings_file.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
@@ -50,6 +51,7 @@ bool InitializeGame() {
     g_gameMode = ModeLoading;
     g_firstFrame = true;
     ResetPause();
+    ResetKeptSettings();
     return true;
 }
 
@@ -89,6 +91,7 @@ bool RunFrame() {
             break;
     }
     FlipScreen();
+    KeepSettings();
     return true;
 }
 

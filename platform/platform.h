@@ -26,6 +26,7 @@ enum PlatformEvent {
     PlatformEventOther = 2,  // anything else; the game ignores it
 };
 PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
+bool PlatformFullScreen();  // the window covers the screen, rather than being a window
 // The window is the player's: it has the keyboard focus and is not minimised.
 bool PlatformWindowActive();
 

@@ -7,6 +7,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
+#include "core/settings.h"
 #include "screens/high_score_file.h"
 #include "screens/main_menu.h"
 #include "screens/screen_art.h"
@@ -63,8 +64,8 @@ void RunLoading() {
     g_secondTimer.SetPeriod(1000);
     g_gameMode = ModeMenu;
     g_pointsPopup = PointsPopup();
-    g_soundVolume = 100;
-    g_musicVolume = 9000;
+    g_soundVolume = g_settings.soundVolume;
+    g_musicVolume = g_settings.musicVolume;
     for (int slot = 0; slot < kSoundCount; ++slot) {
         SetSoundFrequency(slot, 11025);
         SetSoundVolume(slot, g_soundVolume);

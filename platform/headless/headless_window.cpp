@@ -19,6 +19,7 @@ struct HeadlessMachine {
     bool windowOpen = false;
     bool closePending = false;
     bool windowActive = true;
+    bool fullScreen = true;
     std::array<uint8_t, 256> keys{};
     std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
     uint32_t presentCount = 0;
@@ -83,7 +84,8 @@ uint32_t HeadlessPresentCount() {
     return g_machine.presentCount;
 }
 
-bool PlatformOpenWindow(const char*, bool) {
+bool PlatformOpenWindow(const char*, bool fullScreen) {
+    g_machine.fullScreen = fullScreen;
     g_machine.windowOpen = g_machine.displayAvailable;
     return g_machine.windowOpen;
 }
@@ -104,6 +106,10 @@ PlatformEvent PlatformPollEvent() {
         return PlatformEventClose;
     }
     return PlatformEventNone;
+}
+
+bool PlatformFullScreen() {
+    return g_machine.fullScreen;
 }
 
 bool PlatformWindowActive() {

@@ -1,6 +1,7 @@
-// Whether the window is the player's. Focus is followed from its events rather than read from the
-// window's flags: a window that never had the focus (a screen without a window manager) is still
-// played, as it always was, and only a window the player leaves pauses the game.
+// The window's state as the game asks for it: full screen or not, the player's or not. Focus is
+// followed from its events rather than read from the window's flags: a window that never had the
+// focus (a screen without a window manager) is still played, as it always was, and only a window
+// the player leaves pauses the game.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -30,6 +31,11 @@ void WatchWindowFocus() {
     }
     SDL_AddEventWatch(NoteFocus, nullptr);
     g_watching = true;
+}
+
+bool PlatformFullScreen() {
+    SDL_Window* window = GameWindow();
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool PlatformWindowActive() {
