@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what building and testing the game need on Debian 12, only what is missing.
+# Installs on Debian 12, only what is missing, what building the game needs; with --play only
+# what playing needs, without the tools that build and run the tests and check the package.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgtest-dev
-          libbenchmark-dev libpng-dev)
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
+if [ "${1:-}" != "--play" ]; then
+    packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
+               lintian desktop-file-utils appstream)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

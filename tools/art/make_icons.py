@@ -1,0 +1,68 @@
+"""Makes the desktop icons from the window's icon: its 16x16 art, each pixel drawn as a square
+of 1 to 16 pixels, so that every size stays sharp. Black is see-through, as in the window icon.
+
+Usage: make_icons.py ROOT  (reads ROOT/resources/icon.bmp, writes ROOT/packaging/icons/N.png)
+"""
+import struct
+import sys
+import zlib
+
+SIZES = (16, 32, 48, 64, 128, 256)
+ART = 16
+
+
+def read_bmp(path):
+    data = open(path, "rb").read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits != 24:
+        raise SystemExit(f"{path}: {bits} bits per pixel, 24 expected")
+    row_bytes = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        source = height - 1 - y if height > 0 else y
+        start = offset + source * row_bytes
+        rows.append([tuple(data[start + 3 * x + 2 - c] for c in range(3)) for x in range(width)])
+    return rows
+
+
+# The window icon is the art with every pixel doubled; anything else is not the art we know.
+def art_of(rows):
+    factor = len(rows) // ART
+    if len(rows) != ART * factor or any(len(row) != ART * factor for row in rows):
+        raise SystemExit("the icon is not a whole multiple of 16x16")
+    art = [row[::factor] for row in rows[::factor]]
+    for y, row in enumerate(rows):
+        for x, pixel in enumerate(row):
+            if pixel != art[y // factor][x // factor]:
+                raise SystemExit(f"the icon's pixel ({x}, {y}) is not part of a {factor}x{factor} square")
+    return art
+
+
+def png(art, scale):
+    size = ART * scale
+    raw = bytearray()
+    for row in art:
+        line = bytearray(b"\0")
+        for pixel in row:
+            alpha = 0 if pixel == (0, 0, 0) else 255
+            line += bytes(pixel + (alpha,)) * scale
+        raw += bytes(line) * scale
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    root = sys.argv[1]
+    art = art_of(read_bmp(f"{root}/resources/icon.bmp"))
+    for size in SIZES:
+        with open(f"{root}/packaging/icons/{size}.png", "wb") as out:
+            out.write(png(art, size // ART))
+
+
+main()
