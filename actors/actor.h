@@ -42,6 +42,8 @@ class Actor {
     void SetStart(int16_t x, int16_t y);
     void AddTime(uint32_t ms);
     bool IsAligned() const;
+    // A claimed tile is blocked for the others and names its occupant.
+    void ClaimTile(int16_t x, int16_t y);
 
     int16_t kind = KindPoo;
     int16_t tileX = 0;
@@ -74,8 +76,6 @@ class Actor {
     const Surface* FrameOf(const FrameSet& set, int16_t count, bool directional) const;
     void DrawFrame(const Surface* surface) const;  // at (pixelX + 1, pixelY + 15)
     void DrawState(bool directional) const;        // the current frame of the current state
-    // A claimed tile is blocked for the others and names its occupant.
-    void ClaimTile(int16_t x, int16_t y);
     static void LeaveTile(int16_t x, int16_t y);
     void ClaimTarget();  // the claim moves from its tile onto its target
 };

@@ -52,42 +52,6 @@ void AdvanceClock() {
     }
 }
 
-// While Poo eats, the rest of the restaurant stands still.
-void AddActorTime() {
-    g_poo->AddTime(g_frameDelta);
-    if (g_poo->IsEating()) {
-        return;
-    }
-    g_chef->AddTime(g_frameDelta);
-    for (int16_t i = 0; i < g_activeCops; ++i) {
-        g_cops[i]->AddTime(g_frameDelta);
-    }
-    for (Food* food : g_foods) {
-        if (food != nullptr) {
-            food->AddTime(g_frameDelta);
-        }
-    }
-}
-
-void MoveRestaurant() {
-    g_poo->Update();
-    if (g_poo->cloudActive) {
-        g_poo->CloudStep();
-    }
-    if (g_poo->IsEating()) {
-        return;
-    }
-    g_chef->Update();
-    for (int16_t i = 0; i < g_activeCops; ++i) {
-        g_cops[i]->Update();
-    }
-    for (Food* food : g_foods) {
-        if (food != nullptr) {
-            food->BounceStep();
-        }
-    }
-}
-
 void FollowStomach() {
     int32_t stomach = g_poo->GetStomach();
     if (stomach > g_meterLevel) {
@@ -131,6 +95,43 @@ void LogicStep() {
     g_stepAccumulator -= g_stepLength;
 }
 
+}  // namespace
+
+void AddActorTime() {
+    g_poo->AddTime(g_frameDelta);
+    if (g_poo->IsEating()) {
+        return;
+    }
+    g_chef->AddTime(g_frameDelta);
+    for (int16_t i = 0; i < g_activeCops; ++i) {
+        g_cops[i]->AddTime(g_frameDelta);
+    }
+    for (Food* food : g_foods) {
+        if (food != nullptr) {
+            food->AddTime(g_frameDelta);
+        }
+    }
+}
+
+void MoveRestaurant() {
+    g_poo->Update();
+    if (g_poo->cloudActive) {
+        g_poo->CloudStep();
+    }
+    if (g_poo->IsEating()) {
+        return;
+    }
+    g_chef->Update();
+    for (int16_t i = 0; i < g_activeCops; ++i) {
+        g_cops[i]->Update();
+    }
+    for (Food* food : g_foods) {
+        if (food != nullptr) {
+            food->BounceStep();
+        }
+    }
+}
+
 // One more cop each full minute, up to four, and only through a free door.
 void LetCopIn() {
     int16_t owed = g_clockMinutes < kCopCount ? g_clockMinutes : kCopCount;
@@ -139,8 +140,6 @@ void LetCopIn() {
         PlaySoundEffect(SndHeyDonuts);
     }
 }
-
-}  // namespace
 
 void RunPlay() {
     KeepMusicGoing();

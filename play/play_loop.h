@@ -21,6 +21,12 @@ extern int32_t g_meterLevel;    // follows Poo's stomach one unit per logic step
 extern uint32_t g_gameOverSteps;
 
 void RunPlay();
+// The restaurant's share of a frame, in the order play runs it: the frame's time for the actors
+// (all but Poo stand still while he eats), the logic step that moves them, and the next cop owed
+// coming in through a free door.
+void AddActorTime();
+void MoveRestaurant();
+void LetCopIn();
 // Clears away the game: food, map, and the actors reset for the next one. Escape resets all the
 // cops; the name entry only those that came in.
 void EndGame(int16_t copsToReset = kCopCount);

@@ -43,11 +43,9 @@ void RunGameStart() {
         cop->SetStart(kDoorX, kDoorY, kCopStartPixelX, kCopStartPixelY);
     }
     g_poo->SetStart(kDoorX, kDoorY);
-    g_map->SetBlocked(kDoorX, kDoorY);
-    g_map->SetOccupant(g_poo, kDoorX, kDoorY);
+    g_poo->ClaimTile(kDoorX, kDoorY);
     g_chef->SetStart(kChefStartX, kChefStartY);
-    g_map->SetBlocked(kChefStartX, kChefStartY);
-    g_map->SetOccupant(g_chef, kChefStartX, kChefStartY);
+    g_chef->ClaimTile(kChefStartX, kChefStartY);
     g_clockMinutes = 0;
     g_clockSeconds = 0;
     g_gameMode = ModePlay;

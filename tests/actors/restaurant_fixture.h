@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "input/keyboard.h"
+#include "play/play_loop.h"
 
 // A look down a line: the watcher on (x, y) looking along facing, Poo on (pooX, pooY) and,
 // unless blockerX is -1, another actor standing on (blockerX, blockerY).
@@ -37,6 +38,8 @@ class RestaurantTest : public ::testing::Test {
         g_frameDelta = kFrameMs;
         g_pointsPopup = PointsPopup{};
         g_secretTimer = 0;
+        g_activeCops = 0;
+        g_clockMinutes = 0;
         g_map = new RestaurantMap(kRestaurantLayout);
         g_poo = new Poo();
         g_chef = new Chef();
@@ -60,20 +63,15 @@ class RestaurantTest : public ::testing::Test {
         std::memset(KeyState, 0, sizeof(KeyState));
     }
 
-    static void Claim(Actor* actor, int16_t x, int16_t y) {
-        g_map->SetBlocked(x, y);
-        g_map->SetOccupant(actor, x, y);
-    }
-
     static void PlacePoo(int16_t x, int16_t y) {
         g_poo->SetStart(x, y);
-        Claim(g_poo, x, y);
+        g_poo->ClaimTile(x, y);
     }
 
     static void PlaceChef(int16_t x, int16_t y, int16_t facing) {
         g_chef->SetStart(x, y);
         g_chef->facing = facing;
-        Claim(g_chef, x, y);
+        g_chef->ClaimTile(x, y);
     }
 
     static Cop* PlaceCop(int16_t index, int16_t x, int16_t y, int16_t facing) {
@@ -81,7 +79,7 @@ class RestaurantTest : public ::testing::Test {
         cop->SetStart(x, y, static_cast<int16_t>(x * kTileSize),
                       static_cast<int16_t>(y * kTileSize));
         cop->facing = facing;
-        Claim(cop, x, y);
+        cop->ClaimTile(x, y);
         return cop;
     }
 
@@ -99,12 +97,16 @@ class RestaurantTest : public ::testing::Test {
         return count;
     }
 
-    // One play frame of Poo with these keys held: input, clock, logic step.
-    static void PooFrame(std::initializer_list<uint8_t> keys = {}) {
+    static void HoldKeys(std::initializer_list<uint8_t> keys) {
         std::memset(KeyState, 0, sizeof(KeyState));
         for (uint8_t key : keys) {
             KeyState[key] = 0x80;
         }
+    }
+
+    // One play frame of Poo alone with these keys held: input, clock, logic step.
+    static void PooFrame(std::initializer_list<uint8_t> keys = {}) {
+        HoldKeys(keys);
         g_poo->ReadInput();
         g_poo->AddTime(kFrameMs);
         g_poo->Update();

@@ -13,24 +13,13 @@ struct Hold {
 
 class WholeRestaurantTest : public RestaurantTest {
    protected:
-    // One play frame of the whole restaurant in the order the game runs it.
+    // One play frame of the whole restaurant, a logic step in it, as the play loop runs it.
     static void PlayFrame(std::initializer_list<uint8_t> keys) {
-        PooFrame(keys);
-        if (g_poo->IsEating()) {
-            return;
-        }
-        g_chef->AddTime(kFrameMs);
-        g_chef->Update();
-        for (Cop* cop : g_cops) {
-            cop->AddTime(kFrameMs);
-            cop->Update();
-        }
-        for (Food* item : g_foods) {
-            if (item != nullptr) {
-                item->AddTime(kFrameMs);
-                item->BounceStep();
-            }
-        }
+        HoldKeys(keys);
+        g_poo->ReadInput();
+        AddActorTime();
+        MoveRestaurant();
+        LetCopIn();
     }
 
     // The cell each actor that stands on the floor holds: its tile, or the one it walks into.
@@ -41,7 +30,8 @@ class WholeRestaurantTest : public RestaurantTest {
         if (!g_chef->IsDown()) {
             holds.push_back({g_chef, g_chef->targetX, g_chef->targetY});
         }
-        for (const Cop* cop : g_cops) {
+        for (int16_t i = 0; i < g_activeCops; ++i) {
+            const Cop* cop = g_cops[i];
             if (cop->IsDown()) {
                 continue;
             }
@@ -65,6 +55,7 @@ TEST_F(WholeRestaurantTest, TwoActorsNeverHoldOneCell) {
         for (Cop* cop : g_cops) {
             cop->SetStart(kDoorX, kDoorY, kCopStartPixelX, kCopStartPixelY);
         }
+        g_clockMinutes = kCopCount;  // every cop is owed, each comes in when the door is free
         uint8_t key = DIK_LEFT;
         for (int frame = 0; frame < 6000 && g_poo->finished == 0; ++frame) {
             if (frame % 23 == 0) {

@@ -1,97 +1,86 @@
-#include <gtest/gtest.h>
-
-#include "app/frame_driver.h"
-#include "app/main_window.h"
-#include "core/game_state.h"
-#include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-// The whole program on the headless backend, with its sounds and tunes in a scratch folder.
-class ProgramTest : public ::testing::Test {
+// The whole program, with its sounds in the scratch folder.
+class FrameDriverTest : public GameRun {
    protected:
-    void SetUp() override {
-        HeadlessReset();
-        WriteGameSounds(folder.Path());
-        HeadlessSetProgramFolder(folder.Path());
+    std::string ProgramFolder() override {
+        WriteGameSounds(folder_.Path());
+        return folder_.Path();
     }
-    void TearDown() override {
-        HeadlessSetProgramFolder("");
-        HeadlessReset();
-    }
-    ScratchFolder folder;
 };
 
-TEST_F(ProgramTest, FirstFrameLoadsAndTheSecondSpansTheLoadingTime) {
+TEST_F(FrameDriverTest, FirstFrameLoadsAndTheSecondSpansTheLoadingTime) {
     HeadlessSetTime(5000);
-    ASSERT_TRUE(StartProgram());
+    Start();
     EXPECT_EQ(g_gameMode, ModeLoading);
-    ASSERT_TRUE(RunMessageLoopPass());
+    ASSERT_TRUE(RunPass());
     EXPECT_EQ(g_frameDelta, 0u);
     EXPECT_EQ(g_gameMode, ModeMenu);
     HeadlessSetTime(5750);
-    ASSERT_TRUE(RunMessageLoopPass());
+    ASSERT_TRUE(RunPass());
     EXPECT_EQ(g_frameDelta, 750u);
     EXPECT_EQ(HeadlessPresentCount() >= 2u, true);
-    EXPECT_EQ(FinishProgram(), 0);
+    EXPECT_EQ(Finish(), 0);
 }
 
-TEST_F(ProgramTest, FrameTimeSurvivesTheWrapOfTheClock) {
+TEST_F(FrameDriverTest, FrameTimeSurvivesTheWrapOfTheClock) {
     HeadlessSetTime(0xfffffff0u);
-    ASSERT_TRUE(StartProgram());
-    RunMessageLoopPass();
+    Start();
+    RunPass();
     HeadlessSetTime(0x10u);
-    RunMessageLoopPass();
+    RunPass();
     EXPECT_EQ(g_frameDelta, 0x20u);
-    FinishProgram();
+    Finish();
 }
 
-TEST_F(ProgramTest, ClosingTheWindowEndsTheLoopAfterAFewFrames) {
-    ASSERT_TRUE(StartProgram());
-    RunMessageLoopPass();
+TEST_F(FrameDriverTest, ClosingTheWindowEndsTheLoopAfterAFewFrames) {
+    Start();
+    RunPass();
     HeadlessPostClose();
     int frames = 0;
-    while (RunMessageLoopPass()) {
+    while (RunPass()) {
         ++frames;
         ASSERT_LT(frames, 10);
     }
     EXPECT_GE(frames, 1);
-    EXPECT_FALSE(RunMessageLoopPass());
-    EXPECT_EQ(FinishProgram(), 0);
+    EXPECT_FALSE(RunPass());
+    EXPECT_EQ(Finish(), 0);
 }
 
-TEST_F(ProgramTest, ADestroyedWindowStillRunsOneMoreFrame) {
-    ASSERT_TRUE(StartProgram());
-    RunMessageLoopPass();
+TEST_F(FrameDriverTest, ADestroyedWindowStillRunsOneMoreFrame) {
+    Start();
+    RunPass();
     uint32_t shown = HeadlessPresentCount();
     PostWindowMessage(MsgDestroy);
-    EXPECT_TRUE(RunMessageLoopPass());
-    EXPECT_FALSE(RunMessageLoopPass());
+    EXPECT_TRUE(RunPass());
+    EXPECT_FALSE(RunPass());
     EXPECT_EQ(HeadlessPresentCount(), shown + 1);
-    FinishProgram();
+    Finish();
 }
 
-TEST_F(ProgramTest, ABurstOfMessagesIsTakenOneAFrame) {
-    ASSERT_TRUE(StartProgram());
-    RunMessageLoopPass();
+TEST_F(FrameDriverTest, ABurstOfMessagesIsTakenOneAFrame) {
+    Start();
+    RunPass();
     uint32_t shown = HeadlessPresentCount();
     for (int i = 0; i < 3; ++i) {
         PostWindowMessage(MsgOther);
     }
     PostWindowMessage(MsgDestroy);
     int passes = 0;
-    while (RunMessageLoopPass()) {
+    while (RunPass()) {
         ++passes;
         ASSERT_LT(passes, 10);
     }
     // Three messages, then the destroy, each with its frame; the quit it posts ends the loop.
     EXPECT_EQ(passes, 4);
     EXPECT_EQ(HeadlessPresentCount(), shown + 4);
-    EXPECT_EQ(FinishProgram(), 0);
+    EXPECT_EQ(Finish(), 0);
 }
 
-TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoAndFails) {
+TEST_F(FrameDriverTest, WithoutADisplayTheProgramSaysSoAndFails) {
     HeadlessSetDisplayAvailable(false);
     testing::internal::CaptureStderr();
     EXPECT_NE(RunProgram(), 0);

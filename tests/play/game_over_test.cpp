@@ -30,9 +30,9 @@ constexpr Area kTextArea{16, 100, 134, 140};
 TEST_F(PlayTest, EnterAfterLosingStartsThePauseWithTheGameOverTune) {
     StartPlaying();
     LoseGame();
-    Frames(20);
+    Passes(20);
     EXPECT_EQ(g_modeState, PhaseLost);
-    Frame({DIK_RETURN});
+    Pass({DIK_RETURN});
     EXPECT_EQ(g_modeState, PhaseGameOverPause);
     EXPECT_EQ(g_keyLatch, 1);
     EXPECT_TRUE(g_music->IsPlaying());
@@ -42,9 +42,9 @@ TEST_F(PlayTest, EnterAfterLosingStartsThePauseWithTheGameOverTune) {
 TEST_F(PlayTest, EnterHeldWhenPooIsFinishedGoesStraightToThePause) {
     StartPlaying();
     g_poo->finished = 1;
-    Frame({DIK_RETURN});
+    Pass({DIK_RETURN});
     EXPECT_EQ(g_modeState, PhaseLost);
-    Frame({DIK_RETURN});
+    Pass({DIK_RETURN});
     EXPECT_EQ(g_modeState, PhaseGameOverPause);
 }
 
@@ -52,7 +52,7 @@ TEST_F(PlayTest, EnterHeldWhenPooIsFinishedGoesStraightToThePause) {
 class SilentPlayTest : public PlayTest {
    protected:
     std::string ProgramFolder() override {
-        std::filesystem::path silent = folder_ / "program";
+        std::filesystem::path silent = folder_.Path() + "program";
         std::filesystem::create_directories(silent);
         std::filesystem::create_directory_symlink(std::filesystem::path(POO_BINARY_DIR) / "sound",
                                                   silent / "sound");
@@ -65,21 +65,21 @@ void ExpectSeventyStepPauses(PlayTest& test) {
     for (int game = 0; game < 2; ++game) {
         test.StartPlaying();
         test.LoseGame();
-        test.Frame({DIK_RETURN});
+        test.Pass({DIK_RETURN});
         ASSERT_EQ(g_modeState, PhaseGameOverPause);
         for (int step = 1; step < 70; ++step) {
-            test.Frame();
+            test.Pass();
             ASSERT_EQ(g_modeState, PhaseGameOverPause) << "game " << game << " step " << step;
         }
-        test.Frame();
+        test.Pass();
         ASSERT_EQ(g_modeState, PhaseNameEntry) << "game " << game;
-        test.Frame();
-        test.Frame({DIK_RETURN});
+        test.Pass();
+        test.Pass({DIK_RETURN});
         ASSERT_EQ(g_gameMode, ModeHighScores);
-        test.Frame();
-        test.Frame({DIK_RETURN});
+        test.Pass();
+        test.Pass({DIK_RETURN});
         ASSERT_EQ(g_gameMode, ModeMenu);
-        test.Frame();
+        test.Pass();
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(PlayTest, GameOverPictureBouncesTo425StepsThenRests) {
     std::vector<int16_t> offsets;
     std::vector<std::vector<uint16_t>> screens;
     for (int step = 1; step <= 500; ++step) {
-        Frame();
+        Pass();
         offsets.push_back(g_cardOffset);
         screens.push_back(Screen());
         bool rests = g_cardOffset == 0 && g_cardVelocity == 0.0;
@@ -126,13 +126,13 @@ TEST_F(PlayTest, VerdictAsksForANameOnlyAboveTheBar) {
         StartPlaying();
         g_poo->score = score;
         ReachNameEntry();
-        Frames(425);
+        Passes(425);
         shown.push_back(Screen());
-        Frame({DIK_Q});
-        Frame();
+        Pass({DIK_Q});
+        Pass();
         shown.push_back(Screen());
-        Frame({DIK_ESCAPE});
-        Frame();
+        Pass({DIK_ESCAPE});
+        Pass();
         ASSERT_EQ(g_gameMode, ModeMenu);
     }
     ASSERT_EQ(g_highScores.scores[9], 10);
@@ -154,9 +154,9 @@ TEST_P(NameEntryTest, TypesWhatTheKeysGive) {
     StartPlaying();
     g_poo->score = 500;
     ReachNameEntry();
-    Frame();
+    Pass();
     for (const std::vector<uint8_t>& keys : GetParam().frames) {
-        Frame(keys);
+        Pass(keys);
     }
     EXPECT_STREQ(g_playerName, GetParam().name);
     EXPECT_EQ(g_playerNameLength, static_cast<int16_t>(std::strlen(GetParam().name)));
@@ -218,17 +218,17 @@ TEST_F(PlayTest, EnterHeldFromLosingDoesNotConfirmTheName) {
     StartPlaying();
     g_poo->score = 500;
     LoseGame();
-    Frames(71, {DIK_RETURN});
+    Passes(71, {DIK_RETURN});
     ASSERT_EQ(g_modeState, PhaseNameEntry);
-    Frames(30, {DIK_RETURN});
+    Passes(30, {DIK_RETURN});
     EXPECT_EQ(g_gameMode, ModePlay);
     EXPECT_EQ(g_keyLatch, 1);
-    Frame();
+    Pass();
     EXPECT_EQ(g_keyLatch, 0);
-    Frame({DIK_RETURN});
+    Pass({DIK_RETURN});
     EXPECT_EQ(g_gameMode, ModeHighScores);
     // And the table does not take the same press for itself.
-    Frames(5, {DIK_RETURN});
+    Passes(5, {DIK_RETURN});
     EXPECT_EQ(g_gameMode, ModeHighScores);
 }
 
@@ -248,11 +248,11 @@ TEST_P(RankTest, ConfirmedEntryTakesItsRank) {
     PutFood(FoodPie, 3, 4);
     g_poo->score = GetParam().score;
     ReachNameEntry();
-    Frame({DIK_LSHIFT, DIK_Z});
-    Frame();
-    Frame({DIK_O});
-    Frame();
-    Frame({DIK_RETURN});
+    Pass({DIK_LSHIFT, DIK_Z});
+    Pass();
+    Pass({DIK_O});
+    Pass();
+    Pass({DIK_RETURN});
 
     EXPECT_EQ(g_gameMode, ModeHighScores);
     EXPECT_EQ(g_keyLatch, 1);
@@ -307,7 +307,8 @@ TEST_F(PlayTest, GameOverSoundRepeatsAfterTheTuneEnds) {
         AdvanceTime();
         bool ended = g_music->IsFinished();
         bool sounding = GetSoundStatus(SndGameOver) == 1;
-        bool started = Contains(RunWithKeys({}), SndGameOver);
+        RunPass();
+        bool started = Played(SndGameOver);
         if (!ended) {
             ASSERT_FALSE(started) << "frame " << i;
             continue;

@@ -63,11 +63,12 @@ TEST_F(PlayTest, GameStartPlacesEveryoneAndLoadsTheCookingTune) {
 TEST_F(PlayTest, GetReadyRunsItsFourHundredSteps) {
     StartGame();
     std::vector<std::vector<uint16_t>> screens;
-    std::vector<std::vector<int>> sounds;
+    std::vector<std::pair<bool, bool>> readyAndBegin;
     for (int step = 1; step <= 400; ++step) {
         ASSERT_EQ(g_modeState, PhaseGetReady) << "step " << step;
-        sounds.push_back(Frame(step == 150 ? std::initializer_list<uint8_t>{DIK_ESCAPE}
-                                           : std::initializer_list<uint8_t>{}));
+        Pass(step == 150 ? std::initializer_list<uint8_t>{DIK_ESCAPE}
+                         : std::initializer_list<uint8_t>{});
+        readyAndBegin.push_back({Played(SndReady), Played(SndBegin)});
         screens.push_back(Screen());
         if (step == 1) {
             EXPECT_TRUE(g_music->IsPlaying());
@@ -97,9 +98,8 @@ TEST_F(PlayTest, GetReadyRunsItsFourHundredSteps) {
         EXPECT_FALSE(outside) << "step " << mark.step;
     }
     for (int step = 1; step <= 400; ++step) {
-        const std::vector<int>& started = sounds[step - 1];
-        EXPECT_EQ(Contains(started, SndReady), step == 1) << "step " << step;
-        EXPECT_EQ(Contains(started, SndBegin), step == 300) << "step " << step;
+        EXPECT_EQ(readyAndBegin[step - 1].first, step == 1) << "step " << step;
+        EXPECT_EQ(readyAndBegin[step - 1].second, step == 300) << "step " << step;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(PlayTest, ReadyPicturesFollowRealTime) {
     StartGame();
     std::vector<int16_t> shown;
     for (int step = 0; step < 12; ++step) {
-        Frame();
+        Pass();
         shown.push_back(g_readyFrame);
     }
     // Frames of 16 or 17 ms: a change in every third step.

@@ -6,11 +6,11 @@ namespace {
 
 TEST_F(PlayTest, ThePausedPictureIsTheLastOneDimmedWithTheWordInTheMiddle) {
     StartPlaying();
-    Frames(30, {DIK_RIGHT});
-    Frame();
+    Passes(30, {DIK_RIGHT});
+    Pass();
     std::vector<uint16_t> shown = Screen();
     HeadlessSetWindowActive(false);
-    Frame();
+    Pass();
     std::vector<uint16_t> paused = Screen();
     int word = 0;
     for (int y = 0; y < 240; ++y) {
@@ -25,46 +25,46 @@ TEST_F(PlayTest, ThePausedPictureIsTheLastOneDimmedWithTheWordInTheMiddle) {
         }
     }
     EXPECT_GT(word, 60);  // the six letters' strokes
-    Frames(10);
+    Passes(10);
     EXPECT_EQ(Screen(), paused);
 }
 
 TEST_F(PlayTest, KeysHeldOnComingBackAreNoPressesUntilLetGo) {
     StartPlaying();
     LoseGame();
-    Frames(20);
+    Passes(20);
     HeadlessSetWindowActive(false);
-    Frames(5, {DIK_RETURN});
+    Passes(5, {DIK_RETURN});
     HeadlessSetWindowActive(true);
-    Frames(5, {DIK_RETURN});
+    Passes(5, {DIK_RETURN});
     EXPECT_EQ(g_modeState, PhaseLost);
-    Frame();
-    Frame({DIK_RETURN});
+    Pass();
+    Pass({DIK_RETURN});
     EXPECT_EQ(g_modeState, PhaseGameOverPause);
 }
 
 TEST_F(PlayTest, PIsALetterOfTheNameAndPauseStillPauses) {
     StartPlaying();
     ReachNameEntry();
-    Frame({DIK_P});
-    Frame();
+    Pass({DIK_P});
+    Pass();
     EXPECT_STREQ(g_playerName, "p");
     std::vector<uint16_t> typing = Screen();
-    Frame({DIK_PAUSE});
-    Frame({DIK_A});
+    Pass({DIK_PAUSE});
+    Pass({DIK_A});
     EXPECT_STREQ(g_playerName, "p");
     EXPECT_NE(Screen(), typing);
-    Frame({DIK_PAUSE});
-    Frame();
-    Frame({DIK_A});
+    Pass({DIK_PAUSE});
+    Pass();
+    Pass({DIK_A});
     EXPECT_STREQ(g_playerName, "pa");
 }
 
 TEST_F(PlayTest, PInTheMenusDoesNotPause) {
-    Frame({DIK_P});
+    Pass({DIK_P});
     int32_t timer = g_menuTimer;
-    Frames(5, {DIK_P});
-    Frames(5);
+    Passes(5, {DIK_P});
+    Passes(5);
     EXPECT_EQ(g_menuTimer, timer + 10);
 }
 

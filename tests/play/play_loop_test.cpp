@@ -22,11 +22,11 @@ TEST_P(ClockTest, ASecondMovesTheClockUntilItStopsAt9959) {
     g_clockMinutes = c.minutes;
     g_clockSeconds = c.seconds;
     g_secondTimer.elapsed = 999;
-    Frame();
+    Pass();
     EXPECT_EQ(g_clockMinutes, c.nextMinutes);
     EXPECT_EQ(g_clockSeconds, c.nextSeconds);
     g_secondTimer.elapsed = 0;
-    Frame();
+    Pass();
     EXPECT_EQ(g_clockMinutes, c.nextMinutes);
     EXPECT_EQ(g_clockSeconds, c.nextSeconds);
 }
@@ -39,18 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockTest,
 TEST_F(PlayTest, ClockCountsRealSecondsAndRunsOnAfterPooIsLost) {
     StartPlaying();
     g_secondTimer.elapsed = 0;
-    Frames(60 * 3);
+    Passes(60 * 3);
     EXPECT_EQ(g_clockSeconds, 3);
     LoseGame();
     g_secondTimer.elapsed = 0;
-    Frames(60 * 2);
+    Passes(60 * 2);
     EXPECT_EQ(g_clockSeconds, 5);
 }
 
 // Moves Poo off the door cell; returns in the frame in which the cell is free.
-void WalkPooOffTheDoor(PlayTest& test, std::vector<int>* sounds) {
+void WalkPooOffTheDoor(PlayTest& test) {
     for (int i = 0; i < 60 && g_map->HasOccupant(kDoorX, kDoorY); ++i) {
-        *sounds = test.Frame({DIK_LEFT});
+        test.Pass({DIK_LEFT});
     }
 }
 
@@ -58,21 +58,21 @@ TEST_F(PlayTest, FirstCopComesInAtOneMinuteOnceTheDoorIsFree) {
     StartPlaying();
     g_clockSeconds = 59;
     g_secondTimer.elapsed = 999;
-    std::vector<int> sounds = Frame();
+    Pass();
     ASSERT_EQ(g_clockMinutes, 1);
     // Poo still stands in the door: the cop waits.
     EXPECT_EQ(g_activeCops, 0);
-    EXPECT_FALSE(Contains(sounds, SndHeyDonuts));
-    Frames(30);
+    EXPECT_FALSE(Played(SndHeyDonuts));
+    Passes(30);
     EXPECT_EQ(g_activeCops, 0);
 
-    WalkPooOffTheDoor(*this, &sounds);
+    WalkPooOffTheDoor(*this);
     ASSERT_FALSE(g_map->HasOccupant(kDoorX, kDoorY));
     EXPECT_EQ(g_activeCops, 1);
-    EXPECT_TRUE(Contains(sounds, SndHeyDonuts));
+    EXPECT_TRUE(Played(SndHeyDonuts));
     Cop* cop = g_cops[0];
     int16_t pixelY = cop->pixelY;
-    Frames(60);
+    Passes(60);
     EXPECT_EQ(g_activeCops, 1);
     EXPECT_GT(cop->pixelY, pixelY);  // it walks in
     EXPECT_EQ(g_cops[1]->pixelY, -48);
@@ -82,17 +82,16 @@ TEST_F(PlayTest, FirstCopComesInAtOneMinuteOnceTheDoorIsFree) {
 TEST_F(PlayTest, OwedCopsComeInOneAFrameWhileTheDoorIsFree) {
     StartPlaying();
     g_clockMinutes = 6;
-    Frame();
+    Pass();
     EXPECT_EQ(g_activeCops, 0);
-    std::vector<int> sounds;
-    WalkPooOffTheDoor(*this, &sounds);
+    WalkPooOffTheDoor(*this);
     std::vector<int16_t> arrived{g_activeCops};
     for (int i = 0; i < 600; ++i) {
         int16_t before = g_activeCops;
-        sounds = Frame();
+        Pass();
         bool doorFree = !g_map->HasOccupant(kDoorX, kDoorY);
         ASSERT_EQ(g_activeCops, before + (doorFree && before < 4 ? 1 : 0)) << "frame " << i;
-        ASSERT_EQ(Contains(sounds, SndHeyDonuts), g_activeCops > before) << "frame " << i;
+        ASSERT_EQ(Played(SndHeyDonuts), g_activeCops > before) << "frame " << i;
         if (i < 3) {
             arrived.push_back(g_activeCops);
         }
@@ -104,17 +103,16 @@ TEST_F(PlayTest, OwedCopsComeInOneAFrameWhileTheDoorIsFree) {
 // "You lost!" stops only Poo: the Chef walks on and the cops owed still come in.
 TEST_F(PlayTest, RestaurantGoesOnAndCopsComeInAfterPooIsLost) {
     StartPlaying();
-    std::vector<int> sounds;
-    WalkPooOffTheDoor(*this, &sounds);
+    WalkPooOffTheDoor(*this);
     ASSERT_FALSE(g_map->HasOccupant(kDoorX, kDoorY));
     LoseGame();
     uint32_t chefClock = g_chef->moveClock;
     int16_t chefX = g_chef->pixelX, chefY = g_chef->pixelY;
     g_clockMinutes = 1;
-    sounds = Frame();
+    Pass();
     EXPECT_EQ(g_activeCops, 1);
-    EXPECT_TRUE(Contains(sounds, SndHeyDonuts));
-    Frames(60);
+    EXPECT_TRUE(Played(SndHeyDonuts));
+    Passes(60);
     EXPECT_EQ(g_modeState, PhaseLost);
     EXPECT_NE(g_chef->moveClock, chefClock);
     EXPECT_TRUE(g_chef->pixelX != chefX || g_chef->pixelY != chefY);
@@ -127,7 +125,7 @@ TEST_F(PlayTest, EatingFreezesTheRestaurantButNotTheClock) {
     Food* far = PutFood(FoodOrange, 3, 4);
     int frames = 0;
     while (!g_poo->IsEating() && frames++ < 100) {
-        Frame({DIK_LEFT});
+        Pass({DIK_LEFT});
     }
     ASSERT_TRUE(g_poo->IsEating());
     uint32_t chefMove = g_chef->moveClock;
@@ -139,7 +137,7 @@ TEST_F(PlayTest, EatingFreezesTheRestaurantButNotTheClock) {
     g_secondTimer.elapsed = 990;
     int eatingFrames = 0;
     while (g_poo->IsEating()) {
-        Frame();
+        Pass();
         if (g_poo->IsEating()) {
             ++eatingFrames;
             EXPECT_EQ(g_chef->moveClock, chefMove);
@@ -152,7 +150,7 @@ TEST_F(PlayTest, EatingFreezesTheRestaurantButNotTheClock) {
     }
     EXPECT_GT(eatingFrames, 10);
     EXPECT_EQ(g_clockSeconds, seconds + 1);
-    Frames(3);
+    Passes(3);
     EXPECT_NE(g_chef->animClock, chefAnim);
 }
 
@@ -160,15 +158,15 @@ TEST_F(PlayTest, MeterFollowsTheStomachOneUnitAStep) {
     StartPlaying();
     EXPECT_EQ(g_meterLevel, 0);  // get-ready leaves it alone
     for (int step = 1; step <= 30; ++step) {
-        Frame();
+        Pass();
         ASSERT_EQ(g_meterLevel, step);
     }
     g_poo->stomach = 24;
     for (int level = 29; level >= 24; --level) {
-        Frame();
+        Pass();
         ASSERT_EQ(g_meterLevel, level);
     }
-    Frames(3);
+    Passes(3);
     EXPECT_EQ(g_meterLevel, g_poo->GetStomach());
 }
 
@@ -176,25 +174,25 @@ TEST_F(PlayTest, PointsNumberRisesForFiftyStepsThenGoes) {
     StartPlaying();
     g_pointsPopup = PointsPopup{40, 100, 80, 0, 1};
     for (int step = 1; step < 50; ++step) {
-        Frame();
+        Pass();
         ASSERT_TRUE(g_pointsPopup.active) << step;
         EXPECT_EQ(g_pointsPopup.age, step);
         EXPECT_EQ(g_pointsPopup.y, 80 - step / 2);
     }
-    Frame();
+    Pass();
     EXPECT_FALSE(g_pointsPopup.active);
     EXPECT_EQ(g_pointsPopup.age, 0);
     EXPECT_EQ(g_pointsPopup.y, 55);
-    Frame();
+    Pass();
     EXPECT_EQ(g_pointsPopup.y, 55);
 }
 
 TEST_F(PlayTest, SecretPictureTimerCountsDownInPlay) {
     StartPlaying();
     g_secretTimer = 3;
-    Frames(2);
+    Passes(2);
     EXPECT_EQ(g_secretTimer, 1);
-    Frames(2);
+    Passes(2);
     EXPECT_EQ(g_secretTimer, 0);
 }
 
@@ -210,18 +208,18 @@ TEST_P(EscapeTest, EscapeLeavesForTheMenuWithNoScoreRecorded) {
         LoseGame();
     }
     if (phase == Phase::Pause) {
-        Frame({DIK_RETURN});
+        Pass({DIK_RETURN});
         ASSERT_EQ(g_modeState, PhaseGameOverPause);
     }
     if (phase == Phase::NameEntry) {
-        Frame({DIK_RETURN});
-        Frames(70);
+        Pass({DIK_RETURN});
+        Passes(70);
         ASSERT_EQ(g_modeState, PhaseNameEntry);
-        Frames(3, {DIK_Z});
+        Passes(3, {DIK_Z});
     }
     g_poo->score = 5000;
     HighScoreTable before = g_highScores;
-    Frame({DIK_ESCAPE});
+    Pass({DIK_ESCAPE});
     EXPECT_EQ(g_gameMode, ModeMenu);
     EXPECT_EQ(g_keyLatch, 1);
     EXPECT_FALSE(g_music->IsPlaying());
@@ -236,7 +234,7 @@ TEST_P(EscapeTest, EscapeLeavesForTheMenuWithNoScoreRecorded) {
         ASSERT_EQ(pixel, 0);
     }
     // The Escape still held does not quit the menu it lands on.
-    Frame({DIK_ESCAPE});
+    Pass({DIK_ESCAPE});
     EXPECT_EQ(g_gameMode, ModeMenu);
 }
 
@@ -246,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, EscapeTest,
 
 TEST_F(PlayTest, EscapeIsNotReadDuringGetReady) {
     StartGame();
-    Frames(10, {DIK_ESCAPE});
+    Passes(10, {DIK_ESCAPE});
     EXPECT_EQ(g_gameMode, ModePlay);
     EXPECT_EQ(g_modeState, PhaseGetReady);
     EXPECT_NE(g_map, nullptr);
@@ -258,7 +256,7 @@ TEST_F(PlayTest, CookingTuneLoopsThroughTheGame) {
     ASSERT_GT(length, 0u);
     for (uint32_t i = 0; i < length * 60 / 1000 + 5; ++i) {
         g_poo->stomach = kStomachStart;  // kept fed, so the game goes on
-        Frame();
+        Pass();
     }
     EXPECT_EQ(g_modeState, PhasePlaying);
     EXPECT_TRUE(g_music->IsPlaying());

@@ -217,15 +217,15 @@ TEST_P(SecretPictureTest, ShowsInEveryPhaseOfPlay) {
         LoseGame();
     }
     if (phase == SecretPhase::Pause) {
-        Frame({DIK_RETURN});
+        Pass({DIK_RETURN});
         ASSERT_EQ(g_modeState, PhaseGameOverPause);
     }
     if (phase == SecretPhase::NameEntry) {
         ReachNameEntry();
-        Frames(430);  // the picture at rest, with its texts
+        Passes(430);  // the picture at rest, with its texts
     }
     g_secretTimer = 5;
-    Frame();
+    Pass();
     EXPECT_EQ(g_secretTimer, 4);
     std::vector<uint16_t> shown = Screen();
     g_secretTimer = 0;

@@ -1,12 +1,13 @@
 // The help, cast and credits pages, turned one press at a time.
 #include <algorithm>
 
-#include "screen_run.h"
 #include "screens/help_pages.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-class HelpPages : public ScreenRun {
+class HelpPages : public GameRun {
    protected:
     void OpenHelp() {
         SkipIntro();
@@ -37,7 +38,7 @@ TEST_F(HelpPages, EachFreshPressTurnsOnePageAndThePageAfterTheLastLeaves) {
 TEST_F(HelpPages, EscapeLeavesFromAnyPageEvenWithEnterHeld) {
     for (int16_t page : {0, 6, 16, 17}) {
         SCOPED_TRACE(page);
-        if (!started_) {
+        if (!Started()) {
             OpenHelp();
         } else {
             Pass();

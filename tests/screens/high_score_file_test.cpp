@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 #include "screens/high_score_file.h"
 
 namespace {
@@ -20,12 +21,12 @@ class HighScoreFile : public ::testing::Test {
     // A run that starts in an empty folder.
     void SetUp() override { LoadHighScores(); }
 
-    std::string FileText() const { return ReadFile(folder_.path() / "HIGHSCORE.DAT"); }
+    std::string FileText() const { return ReadText(folder_.Path() + "HIGHSCORE.DAT"); }
 
     // The file as the game writes it, for a table put together by the test.
     std::string Saved() {
         std::string text = FormatTable(g_highScores);
-        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
         return text;
     }
 
@@ -62,7 +63,7 @@ TEST_F(HighScoreFile, NoFileGivesTheDefaultTable) {
     LoadHighScores();
     ExpectDefaultTable();
     EXPECT_TRUE(SaveHighScores());
-    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT"));
 }
 
 TEST_F(HighScoreFile, CheckValueSumsTheWeightedEntries) {
@@ -95,7 +96,7 @@ TEST_F(HighScoreFile, EditedFileGivesTheCheaterTable) {
         SCOPED_TRACE(edit.to);
         std::string text = good;
         text.replace(text.find(edit.from), std::strlen(edit.from), edit.to);
-        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
         ResetHighScores(0);
         LoadHighScores();
         ExpectCheaterTable();
@@ -103,13 +104,13 @@ TEST_F(HighScoreFile, EditedFileGivesTheCheaterTable) {
     // A changed check value is caught as well.
     std::string text = good;
     text[1] = text[1] == '9' ? '1' : static_cast<char>(text[1] + 1);
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
     LoadHighScores();
     ExpectCheaterTable();
 }
 
 TEST_F(HighScoreFile, CheaterTableIsSavedWithAGoodCheck) {
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", "#1[edited:1]");
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", "#1[edited:1]");
     LoadHighScores();
     InsertHighScore("Honest", 55);
     ASSERT_TRUE(SaveHighScores());
@@ -165,7 +166,7 @@ TEST_F(HighScoreFile, TextBetweenAndAfterTheEntriesIsIgnored) {
         text.insert(at + 1, "\r\nzz");
     }
     text += "\nanything at all [x:1]";
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
     ResetHighScores(1);
     LoadHighScores();
     ExpectDefaultTable();
@@ -205,7 +206,7 @@ TEST_F(HighScoreFile, CutAndOversizedFilesGiveTheCheaterTable) {
     };
     for (const std::string& text : files) {
         SCOPED_TRACE(text.substr(0, 60));
-        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
         ResetHighScores(0);
         LoadHighScores();
         ExpectCheaterTable();
@@ -235,13 +236,13 @@ TEST_F(HighScoreFile, HostileNumbersNeverOverflow) {
     };
     for (const char* text : files) {
         SCOPED_TRACE(text);
-        WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+        WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
         LoadHighScores();
         ExpectCheaterTable();
     }
     std::string whole = Saved();
     whole.replace(1, whole.find('[') - 1, "-9999999999999999999999");
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", whole);
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", whole);
     LoadHighScores();
     ExpectCheaterTable();
     g_highScores.scores[0] = INT32_MAX;
@@ -256,7 +257,7 @@ TEST_F(HighScoreFile, SuccessfulSaveLeavesOnlyTheTable) {
     ASSERT_TRUE(SaveHighScores());
     EXPECT_EQ(FileText(), FormatTable(g_highScores));
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
         EXPECT_EQ(entry.path().filename(), "HIGHSCORE.DAT");
         ++files;
     }
@@ -278,7 +279,7 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheOldFile) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     EXPECT_EQ(FileText(), old);
-    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "HIGHSCORE.DAT.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT.tmp"));
 
     EXPECT_TRUE(SaveHighScores());
     LoadHighScores();

@@ -8,7 +8,8 @@
 
 #include <functional>
 
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class HighScoreSafety : public ::testing::Test {
         playersText_ = FormatTable(players_);
     }
 
-    fs::path File(const char* name = "HIGHSCORE.DAT") const { return folder_.path() / name; }
+    fs::path File(const char* name = "HIGHSCORE.DAT") const { return folder_.Path() + name; }
 
     // What the next run finds in the file.
     HighScoreTable Reloaded() {
@@ -57,7 +58,7 @@ class HighScoreSafety : public ::testing::Test {
 
 // The second run, left on the title while the first entered a score, closes afterwards.
 TEST_F(HighScoreSafety, SecondRunKeepsTheScoreOfTheFirst) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     LoadHighScores();
     EXPECT_TRUE(InAnotherProcess([] {
         LoadHighScores();
@@ -70,7 +71,7 @@ TEST_F(HighScoreSafety, SecondRunKeepsTheScoreOfTheFirst) {
 
 // Both runs entered a score: each one lands by the insertion rule in the other's table.
 TEST_F(HighScoreSafety, TwoRunsEnteringScoresKeepBoth) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     LoadHighScores();
     InsertHighScore("Second", 4850);
     EXPECT_TRUE(InAnotherProcess([] {
@@ -86,7 +87,7 @@ TEST_F(HighScoreSafety, TwoRunsEnteringScoresKeepBoth) {
 }
 
 TEST_F(HighScoreSafety, RunsSavingAtOnceLoseNoEntry) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     constexpr int kRuns = 6;
     std::vector<pid_t> runs;
     for (int run = 0; run < kRuns; ++run) {
@@ -115,16 +116,16 @@ TEST_F(HighScoreSafety, RunsSavingAtOnceLoseNoEntry) {
 // Nothing entered and the file as found: it stays byte for byte, even what follows the table.
 TEST_F(HighScoreSafety, RunThatEnteredNothingWritesNothing) {
     std::string text = playersText_ + "\nkept";
-    WriteFile(File(), text);
+    WriteText(File(), text);
     LoadHighScores();
     ASSERT_TRUE(SaveHighScores());
-    EXPECT_EQ(ReadFile(File()), text);
+    EXPECT_EQ(ReadText(File()), text);
 }
 
 // The player's file cannot be opened at start (too many open files): the table shown is the
 // default one, not "CHEATER!", and the save merges into the file read then.
 TEST_F(HighScoreSafety, FileThatCouldNotBeOpenedIsMergedLater) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     testing::internal::CaptureStderr();
     rlimit previous;
     getrlimit(RLIMIT_NOFILE, &previous);
@@ -149,9 +150,9 @@ TEST_F(HighScoreSafety, FileThatCouldNotBeOpenedIsMergedLater) {
 
 // A file this user may not read (mode 000, another user's): kept aside, never written over.
 TEST_F(HighScoreSafety, FileOfAnotherUserIsKeptAside) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     chmod(File().c_str(), 0);
-    chmod(folder_.path().c_str(), 0777);
+    chmod(folder_.Path().c_str(), 0777);
     EXPECT_TRUE(InAnotherProcess([] {
         if (getuid() == 0 && setuid(65534) != 0) {
             return false;
@@ -164,7 +165,7 @@ TEST_F(HighScoreSafety, FileOfAnotherUserIsKeptAside) {
         return fresh && SaveHighScores();
     }));
     chmod(File("HIGHSCORE.DAT.unreadable").c_str(), 0600);
-    EXPECT_EQ(ReadFile(File("HIGHSCORE.DAT.unreadable")), playersText_);
+    EXPECT_EQ(ReadText(File("HIGHSCORE.DAT.unreadable")), playersText_);
     HighScoreTable defaults;
     FillDefaultTable(defaults, false);
     EXPECT_TRUE(SameTable(Reloaded(), With(defaults, "Other", 65)));
@@ -191,12 +192,12 @@ TEST_F(HighScoreSafety, ReadErrorIsNoCheaterAndTheFileIsKept) {
 
 // A second file kept aside takes a name of its own; the first one stays as it was.
 TEST_F(HighScoreSafety, FilesKeptAsideNeverReplaceEachOther) {
-    WriteFile(File("HIGHSCORE.DAT.unreadable"), "first");
+    WriteText(File("HIGHSCORE.DAT.unreadable"), "first");
     fs::create_symlink("/proc/self/mem", File());
     LoadHighScores();
     InsertHighScore("Eio", 45);
     ASSERT_TRUE(SaveHighScores());
-    EXPECT_EQ(ReadFile(File("HIGHSCORE.DAT.unreadable")), "first");
+    EXPECT_EQ(ReadText(File("HIGHSCORE.DAT.unreadable")), "first");
     EXPECT_TRUE(fs::is_symlink(File("HIGHSCORE.DAT.unreadable.2")));
 }
 
@@ -234,16 +235,16 @@ TEST_F(HighScoreSafety, ThingsInTheWayOfTheNewFile) {
     enum Thing { LinkToAnotherFile, LeftoverFile, LeftoverFolder };
     for (Thing thing : {LinkToAnotherFile, LeftoverFile, LeftoverFolder}) {
         SCOPED_TRACE(thing);
-        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
             fs::remove_all(entry.path());
         }
-        WriteFile(File("victim"), "not the table");
+        WriteText(File("victim"), "not the table");
         switch (thing) {
             case LinkToAnotherFile:
                 fs::create_symlink(File("victim"), File("HIGHSCORE.DAT.tmp"));
                 break;
             case LeftoverFile:
-                WriteFile(File("HIGHSCORE.DAT.tmp"), "#half a tab");
+                WriteText(File("HIGHSCORE.DAT.tmp"), "#half a tab");
                 break;
             case LeftoverFolder:
                 fs::create_directories(File("HIGHSCORE.DAT.tmp") / "inside");
@@ -252,11 +253,11 @@ TEST_F(HighScoreSafety, ThingsInTheWayOfTheNewFile) {
         LoadHighScores();
         InsertHighScore("Safe", 25);
         ASSERT_TRUE(SaveHighScores());
-        EXPECT_EQ(ReadFile(File("victim")), "not the table");
+        EXPECT_EQ(ReadText(File("victim")), "not the table");
         EXPECT_STREQ(Reloaded().names[8], "Safe");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
         int others = 0;
-        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
             std::string name = entry.path().filename();
             others += name != "HIGHSCORE.DAT" && name != "victim" && name != "HIGHSCORE.DAT.tmp";
         }
@@ -267,7 +268,7 @@ TEST_F(HighScoreSafety, ThingsInTheWayOfTheNewFile) {
 // A file-size limit with the signal's own action: the save fails, the game goes on, the file
 // is the old one.
 TEST_F(HighScoreSafety, FileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
-    WriteFile(File(), playersText_);
+    WriteText(File(), playersText_);
     EXPECT_TRUE(InAnotherProcess([] {
         signal(SIGXFSZ, SIG_DFL);
         LoadHighScores();
@@ -276,7 +277,7 @@ TEST_F(HighScoreSafety, FileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
         setrlimit(RLIMIT_FSIZE, &tiny);
         return !SaveHighScores();
     }));
-    EXPECT_EQ(ReadFile(File()), playersText_);
+    EXPECT_EQ(ReadText(File()), playersText_);
 }
 
 }  // namespace

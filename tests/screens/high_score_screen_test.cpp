@@ -4,13 +4,14 @@
 
 #include "audio/music_player.h"
 #include "platform/headless/headless.h"
-#include "screen_run.h"
 #include "screens/screen_art.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 #include "video/font.h"
 
 namespace {
 
-using HighScoreScreen = ScreenRun;
+using HighScoreScreen = GameRun;
 
 TEST_F(HighScoreScreen, MusicLoopsWhenItEnds) {
     SkipIntro();
@@ -18,7 +19,7 @@ TEST_F(HighScoreScreen, MusicLoopsWhenItEnds) {
     ASSERT_TRUE(g_music->IsPlaying());
     uint32_t length = HeadlessMusicLength();
     ASSERT_GT(length, 0u);
-    frame_ += static_cast<int64_t>(length) * 60 / 1000 + 60;
+    SkipPasses(static_cast<int64_t>(length) * 60 / 1000 + 60);
     Pass();
     EXPECT_EQ(g_gameMode, ModeHighScores);
     EXPECT_TRUE(g_music->IsPlaying());
@@ -67,7 +68,7 @@ TEST_F(HighScoreScreen, CheaterTableShowsTheSameNameOnEveryRow) {
     ResetHighScores(1);
     for (int i = 0; i < 5; ++i) {
         Pass();
-        EXPECT_TRUE(sounds_.empty());
+        EXPECT_TRUE(Sounds().empty());
     }
     std::vector<bool> firstName = TextIn(83, 58);
     EXPECT_TRUE(std::find(firstName.begin(), firstName.end(), true) != firstName.end());

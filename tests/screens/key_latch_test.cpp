@@ -1,9 +1,10 @@
 // One press of Enter or Escape acts on one screen only, however long it is held.
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-using KeyLatch = ScreenRun;
+using KeyLatch = GameRun;
 
 TEST_F(KeyLatch, KeysHeldThroughLoadingAreFreshInTheMenu) {
     Start();

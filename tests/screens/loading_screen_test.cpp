@@ -8,13 +8,14 @@
 #include "actors/poo.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
-#include "screen_run.h"
 #include "screens/main_menu.h"
 #include "screens/screen_art.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-using LoadingScreen = ScreenRun;
+using LoadingScreen = GameRun;
 
 TEST_F(LoadingScreen, OneFrameMakesTheRunAndHandsOverToTheMenu) {
     Start();
@@ -38,7 +39,7 @@ TEST_F(LoadingScreen, OneFrameMakesTheRunAndHandsOverToTheMenu) {
     EXPECT_EQ(g_secondTimer.elapsed, 0);
     EXPECT_TRUE(g_highScoresLoaded);
     EXPECT_STREQ(g_highScores.names[0], "Welcome");
-    EXPECT_TRUE(sounds_.empty());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(LoadingScreen, EveryFrontEndSurfaceIsCutAtItsSize) {
@@ -70,8 +71,7 @@ TEST_F(LoadingScreen, EveryFrontEndSurfaceIsCutAtItsSize) {
         EXPECT_EQ(piece.surface->width, piece.width);
         EXPECT_EQ(piece.surface->height, piece.height);
     }
-    FinishProgram();
-    started_ = false;
+    Finish();
     EXPECT_EQ(g_titlePicture, nullptr);
 }
 
@@ -105,14 +105,14 @@ TEST_F(LoadingScreen, StartingLevelsAreFullSoundAndTheThemeTenDecibelsDown) {
 
 // Without the tunes the game-over sound says once that there is no music; the menu stays silent.
 TEST_F(LoadingScreen, MissingMusicIsHeardOnceAndTheMenuRunsSilently) {
-    std::filesystem::path program = folder_.path() / "program";
+    std::filesystem::path program = folder_.Path() + "program";
     std::filesystem::create_directories(program);
     std::filesystem::create_directory_symlink(std::string(POO_BINARY_DIR) + "/sound",
                                               program / "sound");
     HeadlessSetProgramFolder(program.string() + "/");
     Start();
     Pass();
-    EXPECT_EQ(sounds_, std::vector<int>{SndGameOver});
+    EXPECT_EQ(Sounds(), std::vector<int>{SndGameOver});
     for (int i = 0; i < 400; ++i) {
         Pass();
         EXPECT_FALSE(Played(SndGameOver));

@@ -5,12 +5,13 @@
 
 #include "audio/music_player.h"
 #include "audio/sound.h"
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 #include "screens/screen_art.h"
 
 namespace {
 
-using MainMenu = ScreenRun;
+using MainMenu = GameRun;
 
 struct MenuFrame {
     int32_t timer;
@@ -38,7 +39,7 @@ TEST_F(MainMenu, IntroRunsToTheFrame) {
         Pass({DIK_DOWN});
         intro.push_back({g_menuTimer, g_logoShown, g_curtainOffset, g_panelOffset, g_panelVelocity,
                          g_menuItem, g_music->IsPlaying(), Shows(g_presentsLogo, 136, 100),
-                         sounds_});
+                         Sounds()});
     }
     const int remarks[] = {SndPants, SndPoupon, SndTheMan, SndImJesus, SndPrincess};
     int firstBounce = 0;
@@ -257,7 +258,7 @@ TEST_F(MainMenu, EntriesLeadToTheirScreensAndTheCursorComesHome) {
     EXPECT_EQ(g_modeState, PhaseGetReady);
 }
 
-class MenuQuit : public ScreenRun, public ::testing::WithParamInterface<bool> {};
+class MenuQuit : public GameRun, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
     SkipIntro();
@@ -268,7 +269,7 @@ TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
     } else {
         Pass({DIK_ESCAPE});
     }
-    EXPECT_NE(ReadFile(folder_.path() / "HIGHSCORE.DAT").find("[Quitter:55]"), std::string::npos);
+    EXPECT_NE(ReadText(folder_.Path() + "HIGHSCORE.DAT").find("[Quitter:55]"), std::string::npos);
     EXPECT_TRUE(Pass());
     EXPECT_FALSE(Pass());
 }

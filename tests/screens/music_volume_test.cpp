@@ -1,11 +1,12 @@
 // The player's music volume holds for every tune of a run, not only for the one playing when it
 // was set.
 #include "audio/music_player.h"
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-using MusicVolume = ScreenRun;
+using MusicVolume = GameRun;
 
 TEST_F(MusicVolume, EveryTuneOfARunPlaysAtThePlayersVolume) {
     ResetHighScores(0);

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "app/data_folder.h"
-#include "screen_run.h"
 #include "screens/high_score_file.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class ScoreFolder : public ::testing::Test {
    protected:
     void SetUp() override {
         ResetHighScores(0);
-        data = current.path() / "data";
+        data = current.Path() + "data";
         std::filesystem::create_directory(data);
         ChooseDataFolder(data.string());
     }
@@ -25,7 +26,7 @@ class ScoreFolder : public ::testing::Test {
         EXPECT_TRUE(SaveHighScores());
         ChooseDataFolder(data.string());
         ResetHighScores(0);
-        return ReadFile(current.path() / "HIGHSCORE.DAT");
+        return ReadText(current.Path() + "HIGHSCORE.DAT");
     }
 
     ScratchFolder current;
@@ -36,7 +37,7 @@ TEST_F(ScoreFolder, TheTableIsKeptInTheDataFolderOnly) {
     InsertHighScore("Newcomer", 500);
     ASSERT_TRUE(SaveHighScores());
     EXPECT_TRUE(std::filesystem::exists(data / "HIGHSCORE.DAT"));
-    EXPECT_FALSE(std::filesystem::exists(current.path() / "HIGHSCORE.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(current.Path() + "HIGHSCORE.DAT"));
     ResetHighScores(1);
     LoadHighScores();
     EXPECT_STREQ(g_highScores.names[0], "Newcomer");
@@ -50,7 +51,7 @@ TEST_F(ScoreFolder, TheCurrentFolderTableIsCarriedOverOnceAndLeftInPlace) {
 
     InsertHighScore("Newcomer", 500);
     ASSERT_TRUE(SaveHighScores());
-    EXPECT_EQ(ReadFile(current.path() / "HIGHSCORE.DAT"), old);
+    EXPECT_EQ(ReadText(current.Path() + "HIGHSCORE.DAT"), old);
 
     // From now on the data folder's table is the one, whatever the current folder holds.
     LeaveTableInCurrentFolder("Another", 900);

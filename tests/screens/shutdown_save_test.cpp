@@ -1,9 +1,10 @@
 // However the run ends, the table of this run is in HIGHSCORE.DAT afterwards.
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-class ShutdownSave : public ScreenRun {
+class ShutdownSave : public GameRun {
    protected:
     void ExpectFileHoldsTheEntry(const char* name, int32_t score, int place) {
         ResetHighScores(1);
@@ -51,11 +52,10 @@ TEST_F(ShutdownSave, ClosingDuringTheIntroKeepsTheTable) {
 // Shut down before the table was ever read: the file on disk is left as it is.
 TEST_F(ShutdownSave, TableNeverLoadedIsNeverWritten) {
     const std::string text = "#not ours, not touched";
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", text);
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", text);
     Start();
-    FinishProgram();
-    started_ = false;
-    EXPECT_EQ(ReadFile(folder_.path() / "HIGHSCORE.DAT"), text);
+    Finish();
+    EXPECT_EQ(ReadText(folder_.Path() + "HIGHSCORE.DAT"), text);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // A whole run through the game's own paths: a lost game whose score enters the table, the table
 // screen, the window closed, and the next run that reads the entry back.
-#include "screen_run.h"
+#include "tests/support/fixture_files.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-using WholeRun = ScreenRun;
+using WholeRun = GameRun;
 
 TEST_F(WholeRun, EntryOfAFinishedGameIsReadByTheNextRun) {
     // A table any finished game beats, even one that scored nothing.
@@ -12,7 +13,7 @@ TEST_F(WholeRun, EntryOfAFinishedGameIsReadByTheNextRun) {
     for (int i = 0; i < kHighScoreCount; ++i) {
         g_highScores.scores[i] = -10 * (i + 1);
     }
-    WriteFile(folder_.path() / "HIGHSCORE.DAT", FormatTable(g_highScores));
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", FormatTable(g_highScores));
 
     Start();
     Pass();

@@ -1,24 +1,17 @@
-// Small files that tests write for themselves: WAV sounds, MP3 tunes, a scratch folder.
+// Small files that tests write for themselves: WAV sounds, MP3 tunes, texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A new empty folder under the system's temporary folder, ending in '/'; removed by the object.
-class ScratchFolder {
-   public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path; }
+#include "tests/support/scratch_folder.h"
 
-   private:
-    std::string path;
-};
-
+// Both make the folders on the way.
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+void WriteText(const std::string& path, const std::string& text);
+// The whole file, empty when it cannot be read.
+std::string ReadText(const std::string& path);
 
 // An 8-bit mono 11025 Hz PCM file holding the given number of samples.
 std::vector<uint8_t> MakeWave(uint32_t samples);
