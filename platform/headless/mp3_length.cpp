@@ -97,7 +97,10 @@ uint32_t Mp3Length(const std::string& path) {
         int bitRate = (mpeg1 ? kBitRatesV1 : kBitRatesV2)[bitRateIndex] * 1000;
         int padding = (h[2] >> 1) & 1;
         size_t frameBytes = static_cast<size_t>((mpeg1 ? 144 : 72) * bitRate / rate + padding);
-        size_t frameEnd = at + frameBytes < bytes.size() ? at + frameBytes : bytes.size();
+        if (frameBytes > bytes.size() - at) {
+            break;  // a last frame that the file cuts short is not played
+        }
+        size_t frameEnd = at + frameBytes;
         int64_t informationTrim =
             firstFrame ? InformationFrameTrim(bytes, at, frameEnd, mpeg1) : -1;
         firstFrame = false;

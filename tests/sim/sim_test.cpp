@@ -39,9 +39,12 @@ std::string Quoted(const std::string& word) {
 // poo-sim as a program is run: arguments, standard input, exit code, standard output and error.
 class SimTest : public ::testing::Test {
    protected:
-    SimRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+    // 'from': the folder poo-sim starts in, when not the test's own.
+    SimRun Run(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& from = "") {
         WriteFile(folder.Path() + "stdin", std::vector<uint8_t>(input.begin(), input.end()));
-        std::string command = Quoted(POO_BINARY_DIR "/poo-sim");
+        std::string command = from.empty() ? "" : "cd " + Quoted(from) + " && ";
+        command += Quoted(POO_BINARY_DIR "/poo-sim");
         for (const std::string& arg : args) {
             command += " " + Quoted(arg);
         }
@@ -89,6 +92,12 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
          {"--frames", "1", "--keys", folder.Path() + "bad.keys"},
          "line 2"},
         {"trace into a folder", {"--frames", "1", "--trace", folder.Path() + "scripts"}, "scripts"},
+        {"picture of a late frame into a missing folder",
+         {"--frames", "1", "--shot", "5000:" + folder.Path() + "nowhere/late.png"},
+         "late.png"},
+        {"picture onto a folder",
+         {"--frames", "1", "--shot", "0:" + folder.Path() + "scripts"},
+         "scripts"},
         {"working folder missing",
          {"--frames", "1", "--dir", folder.Path() + "nowhere"},
          "nowhere"},
@@ -100,6 +109,18 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(run.err.back(), '\n') << c.what;
     }
+}
+
+// Relative names of outputs are taken from the folder poo-sim starts in, not from --dir.
+TEST_F(SimTest, RelativeOutputsAreNamedFromTheStartingFolder) {
+    std::string work = Work();
+    SimRun run =
+        Run({"--frames", "2", "--dir", work, "--shot", "1:picture.png", "--trace", "trace.jsonl"},
+            "", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadText(folder.Path() + "picture.png").substr(1, 3), "PNG");
+    EXPECT_EQ(Lines(ReadText(folder.Path() + "trace.jsonl")).size(), 2u);
+    EXPECT_EQ(ReadText(work + "/picture.png"), "");
 }
 
 TEST_F(SimTest, TraceHoldsEveryRequiredFieldFromTheFirstFrame) {

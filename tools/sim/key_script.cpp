@@ -1,5 +1,6 @@
 #include "tools/sim/key_script.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "input/keyboard.h"
@@ -104,6 +105,7 @@ bool ParseKeyNames(const std::string& line, std::vector<uint8_t>& codes, std::st
 }
 
 bool KeyScript::Parse(const std::string& text, std::string& error) {
+    std::vector<KeyHold> holds;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -138,15 +140,59 @@ bool KeyScript::Parse(const std::string& text, std::string& error) {
         }
         holds.push_back(hold);
     }
+    BuildSpans(holds);
     return true;
 }
 
-std::vector<uint8_t> KeyScript::KeysAt(uint64_t frame) const {
-    std::vector<uint8_t> codes;
+void KeyScript::BuildSpans(const std::vector<KeyHold>& holds) {
+    struct Change {
+        uint64_t frame;
+        int delta;
+        uint8_t code;
+    };
+    std::vector<Change> changes;
     for (const KeyHold& hold : holds) {
-        if (frame >= hold.from && frame <= hold.to) {
-            codes.insert(codes.end(), hold.codes.begin(), hold.codes.end());
+        for (uint8_t code : hold.codes) {
+            changes.push_back({hold.from, 1, code});
+            changes.push_back({hold.to + 1, -1, code});
         }
     }
-    return codes;
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return a.frame < b.frame; });
+    int holding[256] = {};
+    spans.clear();
+    lastSpan = 0;
+    for (size_t at = 0; at < changes.size();) {
+        Span span{changes[at].frame, {}};
+        for (; at < changes.size() && changes[at].frame == span.from; ++at) {
+            holding[changes[at].code] += changes[at].delta;
+        }
+        for (int code = 0; code < 256; ++code) {
+            if (holding[code] > 0) {
+                span.codes.push_back(static_cast<uint8_t>(code));
+            }
+        }
+        spans.push_back(std::move(span));
+    }
+}
+
+std::vector<uint8_t> KeyScript::KeysAt(uint64_t frame) const {
+    auto covers = [&](size_t span) {
+        return spans[span].from <= frame &&
+               (span + 1 == spans.size() || frame < spans[span + 1].from);
+    };
+    if (spans.empty() || frame < spans.front().from) {
+        return {};
+    }
+    if (!covers(lastSpan)) {
+        if (lastSpan + 1 < spans.size() && covers(lastSpan + 1)) {
+            ++lastSpan;
+        } else {
+            auto after =
+                std::upper_bound(spans.begin(), spans.end(), frame,
+                                 [](uint64_t f, const Span& span) { return f < span.from; });
+            lastSpan = static_cast<size_t>(after - spans.begin()) - 1;
+        }
+    }
+    return spans[lastSpan].codes;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -65,6 +66,17 @@ bool LoseFocus(const SimOptions& options, uint64_t from, uint64_t milliseconds) 
     return running;
 }
 
+// Whether a picture can be written there: into a folder that takes new files, or over a file
+// that may be written.
+bool CanWritePicture(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        return std::filesystem::is_regular_file(path, error) && access(path.c_str(), W_OK) == 0;
+    }
+    std::filesystem::path folder = path.parent_path();
+    return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 void HoldKeys(const std::vector<uint8_t>& codes) {
     HeadlessReleaseAllKeys();
     for (uint8_t code : codes) {
@@ -95,6 +107,13 @@ int main(int argc, char** argv) {
         trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
         if (!trace) {
             return Fail("cannot write the trace file \"" + options.traceFile + "\"");
+        }
+    }
+    // Every output is named from the starting folder and checked before the first frame.
+    for (Shot& shot : options.shots) {
+        shot.path = std::filesystem::absolute(shot.path).string();
+        if (!CanWritePicture(shot.path)) {
+            return Fail("cannot write the picture \"" + shot.path + "\"");
         }
     }
     // Sounds and tunes lie beside this program; the working folder only holds the high scores.
