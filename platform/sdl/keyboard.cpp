@@ -157,5 +157,6 @@ bool PlatformReadKeys(uint8_t keys[256]) {
         }
     }
     std::fill(std::begin(g_pressedSinceRead), std::end(g_pressedSinceRead), false);
+    ReadGamepads(keys);
     return true;
 }

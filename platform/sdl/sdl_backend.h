@@ -11,6 +11,11 @@ void QuitSdlPart(Uint32 part);
 // The game's window, or null while none is open.
 SDL_Window* GameWindow();
 
+// Gamepads, read as the keys they stand for: opened with the window, let go with it.
+void OpenGamepads();
+void CloseGamepads();
+void ReadGamepads(uint8_t keys[256]);
+
 // Follows the window's focus from its events, from the moment it opens.
 void WatchWindowFocus();
 

@@ -161,6 +161,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
     }
     WatchForLostWindow(g_window);
     WatchWindowFocus();
+    OpenGamepads();
     g_onWindowSurface = SDL_GetWindowSurface(g_window) != nullptr;
     if (!g_onWindowSurface && !OpenRenderer()) {
         RememberError("cannot draw in the window");
@@ -178,6 +179,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
 }
 
 void PlatformCloseWindow() {
+    CloseGamepads();
     if (g_picture != nullptr) {
         SDL_DestroyTexture(g_picture);
         g_picture = nullptr;

@@ -1,0 +1,130 @@
+// Gamepads through SDL's virtual joystick on the dummy screen: every button and the stick reach
+// the game as the keys they stand for, from pads plugged in while the window is open.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint8_t kEscape = 1;
+constexpr uint8_t kReturn = 28;
+constexpr uint8_t kControl = 29;
+constexpr uint8_t kUp = 200;
+constexpr uint8_t kLeft = 203;
+constexpr uint8_t kRight = 205;
+constexpr uint8_t kDown = 208;
+
+class Gamepad : public ::testing::Test {
+   protected:
+    void SetUp() override { ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError(); }
+    void TearDown() override {
+        for (SDL_Joystick* pad : pads) {
+            SDL_JoystickClose(pad);
+        }
+        for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
+            SDL_JoystickDetachVirtual(index);
+        }
+        PlatformCloseWindow();
+    }
+
+    // A pad plugged in: SDL's virtual game controller, with every button and axis at rest.
+    SDL_Joystick* Plug() {
+        int index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* pad = SDL_JoystickOpen(index);
+        EXPECT_NE(pad, nullptr) << SDL_GetError();
+        pads.push_back(pad);
+        return pad;
+    }
+
+    // The keys held as the game reads them after the window's events are taken.
+    std::array<uint8_t, 256> Keys() {
+        while (PlatformPollEvent() != PlatformEventNone) {
+        }
+        std::array<uint8_t, 256> keys{};
+        PlatformReadKeys(keys.data());
+        return keys;
+    }
+
+    std::vector<SDL_Joystick*> pads;
+};
+
+TEST_F(Gamepad, EachButtonIsItsKey) {
+    SDL_Joystick* pad = Plug();
+    const std::pair<SDL_GameControllerButton, uint8_t> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, kUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kRight},
+        {SDL_CONTROLLER_BUTTON_A, kControl},      {SDL_CONTROLLER_BUTTON_START, kReturn},
+        {SDL_CONTROLLER_BUTTON_B, kEscape},       {SDL_CONTROLLER_BUTTON_BACK, kEscape},
+    };
+    for (auto [button, key] : buttons) {
+        SDL_JoystickSetVirtualButton(pad, button, 1);
+        std::array<uint8_t, 256> held = Keys();
+        EXPECT_EQ(held[key], 0x80) << "button " << button;
+        int down = 0;
+        for (uint8_t state : held) {
+            down += state != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(down, 1) << "button " << button;
+        SDL_JoystickSetVirtualButton(pad, button, 0);
+        EXPECT_EQ(Keys()[key], 0) << "button " << button;
+    }
+    // X and Y stand for nothing.
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);
+    std::array<uint8_t, 256> none = Keys();
+    EXPECT_EQ(std::count(none.begin(), none.end(), 0), 256);
+}
+
+TEST_F(Gamepad, TheLeftStickPushedFarEnoughIsAnArrow) {
+    SDL_Joystick* pad = Plug();
+    struct Push {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        int key;  // -1: no key
+    };
+    const Push pushes[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, kLeft}, {SDL_CONTROLLER_AXIS_LEFTX, 32767, kRight},
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000, kUp},   {SDL_CONTROLLER_AXIS_LEFTY, 20000, kDown},
+        {SDL_CONTROLLER_AXIS_LEFTX, 4000, -1},      {SDL_CONTROLLER_AXIS_LEFTY, -4000, -1},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 32767, -1},
+    };
+    for (const Push& push : pushes) {
+        SDL_JoystickSetVirtualAxis(pad, push.axis, push.value);
+        std::array<uint8_t, 256> held = Keys();
+        int down = 0;
+        for (uint8_t state : held) {
+            down += state != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(down, push.key < 0 ? 0 : 1) << push.axis << " " << push.value;
+        if (push.key >= 0) {
+            EXPECT_EQ(held[push.key], 0x80) << push.axis << " " << push.value;
+        }
+        SDL_JoystickSetVirtualAxis(pad, push.axis, 0);
+    }
+}
+
+TEST_F(Gamepad, PadsPluggedInDuringTheGameAllCountAndOneUnpluggedStops) {
+    EXPECT_EQ(Keys()[kControl], 0);
+    SDL_Joystick* first = Plug();
+    SDL_Joystick* second = Plug();
+    SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_START, 1);
+    std::array<uint8_t, 256> held = Keys();
+    EXPECT_EQ(held[kControl], 0x80);
+    EXPECT_EQ(held[kReturn], 0x80);
+    SDL_JoystickClose(second);
+    pads.pop_back();
+    ASSERT_EQ(SDL_JoystickDetachVirtual(1), 0) << SDL_GetError();
+    held = Keys();
+    EXPECT_EQ(held[kControl], 0x80);
+    EXPECT_EQ(held[kReturn], 0);
+}
+
+}  // namespace
