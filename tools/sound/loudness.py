@@ -70,6 +70,20 @@ def tune_peak(path):
     return float(np.abs(np.frombuffer(pcm, dtype=np.float32)).max())
 
 
+def longest_pause(x, rate):
+    """The longest stretch inside the sound, in seconds, quieter than 1/20 of its peak, over 20 ms."""
+    n = int(0.02 * rate)
+    quiet = [np.abs(x[i:i + n]).max() < np.abs(x).max() / 20 for i in range(0, len(x) - n, n)]
+    inside = quiet[next((i for i, q in enumerate(quiet) if not q), 0):]
+    while inside and inside[-1]:
+        inside.pop()
+    longest = run = 0
+    for q in inside:
+        run = run + 1 if q else 0
+        longest = max(longest, run)
+    return longest * n / rate
+
+
 def db(v):
     return 20 * math.log10(max(v, 1e-9))
 
@@ -79,10 +93,11 @@ def main(root):
     rows = []
     for name in sorted(os.listdir(folder)):
         x, rate = read_sound(os.path.join(folder, name))
-        rows.append((name, loudest_400ms(x, rate), float(np.abs(x).max())))
-    print("%-15s %8s %8s" % ("sound", "LUFS", "peak dB"))
-    for name, lufs, peak in sorted(rows, key=lambda r: r[1]):
-        print("%-15s %8.1f %8.1f%s" % (name, lufs, db(peak), "  (spoken)" if name in SPOKEN else ""))
+        rows.append((name, loudest_400ms(x, rate), float(np.abs(x).max()), longest_pause(x, rate)))
+    print("%-15s %8s %8s %8s" % ("sound", "LUFS", "peak dB", "pause s"))
+    for name, lufs, peak, pause in sorted(rows, key=lambda r: r[1]):
+        print("%-15s %8.1f %8.1f %8.2f%s" % (name, lufs, db(peak), pause,
+                                            "  (spoken)" if name in SPOKEN else ""))
     spoken = [r[1] for r in rows if r[0] in SPOKEN]
     every = [r[1] for r in rows]
     print("spread: all %.1f LU, spoken %.1f LU" % (max(every) - min(every), max(spoken) - min(spoken)))
