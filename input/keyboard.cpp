@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "input/layout_char.h"
 #include "platform/platform.h"
 
 uint8_t KeyState[256] = {};
@@ -13,31 +14,6 @@ namespace {
 bool g_inputReady = false;
 bool g_keyboardReady = false;
 bool g_ignored[256] = {};
-
-struct KeyChars {
-    uint8_t code;
-    char plain;
-    char shifted;
-};
-
-constexpr KeyChars kKeyChars[] = {
-    {DIK_1, '1', '!'},         {DIK_2, '2', '@'},           {DIK_3, '3', '#'},
-    {DIK_4, '4', '$'},         {DIK_5, '5', '%'},           {DIK_6, '6', '^'},
-    {DIK_7, '7', '&'},         {DIK_8, '8', '*'},           {DIK_9, '9', '('},
-    {DIK_0, '0', ')'},         {DIK_MINUS, '-', '-'},       {DIK_EQUALS, '=', '+'},
-    {DIK_Q, 'q', 'Q'},         {DIK_W, 'w', 'W'},           {DIK_E, 'e', 'E'},
-    {DIK_R, 'r', 'R'},         {DIK_T, 't', 'T'},           {DIK_Y, 'y', 'Y'},
-    {DIK_U, 'u', 'U'},         {DIK_I, 'i', 'I'},           {DIK_O, 'o', 'O'},
-    {DIK_P, 'p', 'P'},         {DIK_LBRACKET, '[', '['},    {DIK_RBRACKET, ']', ']'},
-    {DIK_A, 'a', 'A'},         {DIK_S, 's', 'S'},           {DIK_D, 'd', 'D'},
-    {DIK_F, 'f', 'F'},         {DIK_G, 'g', 'G'},           {DIK_H, 'h', 'H'},
-    {DIK_J, 'j', 'J'},         {DIK_K, 'k', 'K'},           {DIK_L, 'l', 'L'},
-    {DIK_SEMICOLON, ';', ':'}, {DIK_APOSTROPHE, '\'', '"'}, {DIK_BACKSLASH, '\\', '\\'},
-    {DIK_Z, 'z', 'Z'},         {DIK_X, 'x', 'X'},           {DIK_C, 'c', 'C'},
-    {DIK_V, 'v', 'V'},         {DIK_B, 'b', 'B'},           {DIK_N, 'n', 'N'},
-    {DIK_M, 'm', 'M'},         {DIK_COMMA, ',', '<'},       {DIK_PERIOD, '.', '>'},
-    {DIK_SLASH, '/', '?'},     {DIK_SPACE, ' ', ' '},
-};
 
 }  // namespace
 
@@ -99,10 +75,5 @@ char KeyToChar() {
         return 0;
     }
     bool shift = KeyDown(DIK_LSHIFT) || KeyDown(DIK_RSHIFT);
-    for (const KeyChars& key : kKeyChars) {
-        if (key.code == held) {
-            return shift ? key.shifted : key.plain;
-        }
-    }
-    return 0;
+    return LayoutChar(PlatformLayoutKey(static_cast<uint8_t>(held)), shift);
 }

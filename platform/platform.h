@@ -40,6 +40,9 @@ void PlatformPresent(const uint16_t* pixels);
 
 // Keyboard: fills 256 bytes by PC set-1 scan code, 0x80 for a key held down. False: no keyboard.
 bool PlatformReadKeys(uint8_t keys[256]);
+// What the player's keyboard layout prints on the key of that scan code, as a Unicode code point
+// of its unshifted character; 0 for a key without one.
+int32_t PlatformLayoutKey(uint8_t scanCode);
 
 // Sound voices, one per sound slot (0..255): 8-bit unsigned mono samples at 11025 Hz.
 bool PlatformAudioOpen();

@@ -96,6 +96,9 @@ void StartGameOverPause() {
 
 bool NameEntryStep() {
     char c = KeyToChar();
+    if (!FontCanDraw(c)) {
+        c = 0;
+    }
     if (c != g_lastTypedChar) {
         g_typingHeld = 0;
     }

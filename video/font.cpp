@@ -18,13 +18,15 @@ bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < kMaxFonts;
 }
 
-// The glyph of a byte: the font holds space to "z"; every other byte is drawn as "!".
 int GlyphOf(char byte) {
-    int value = static_cast<signed char>(byte);
-    return value >= 32 && value <= 122 ? value - 32 : 1;
+    return FontCanDraw(byte) ? byte - ' ' : 1;
 }
 
 }  // namespace
+
+bool FontCanDraw(char c) {
+    return c >= ' ' && c <= 'z';
+}
 
 bool SetFontGlyphWidth(int32_t width, int32_t slot) {
     if (width < 0 || !ValidSlot(slot)) {

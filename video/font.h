@@ -31,5 +31,7 @@ bool SelectFont(int32_t slot);
 bool SetTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
 bool SetCharAdvance(int32_t pixels);
 bool SetLineHeight(int32_t pixels);
+// The font holds glyphs for space to "z"; DrawText shows any other byte as "!".
+bool FontCanDraw(char c);
 bool DrawText(const char* text);  // false when the text ran out of the bottom of the box
 void DrawNumber(int32_t value);

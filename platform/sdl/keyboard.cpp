@@ -160,3 +160,14 @@ bool PlatformReadKeys(uint8_t keys[256]) {
     ReadGamepads(keys);
     return true;
 }
+
+// Keys of the keypad and the like have no character of their own.
+int32_t PlatformLayoutKey(uint8_t scanCode) {
+    for (auto [position, code] : kScanCodes) {
+        if (code == scanCode) {
+            SDL_Keycode printed = SDL_GetKeyFromScancode(position);
+            return (printed & SDLK_SCANCODE_MASK) != 0 ? 0 : printed;
+        }
+    }
+    return 0;
+}
