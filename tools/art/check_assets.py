@@ -53,7 +53,9 @@ def check_sounds(root, problems):
         peak = max(abs(float(st["Maximum amplitude"])), abs(float(st["Minimum amplitude"])))
         db = 20 * math.log10(peak) if peak else -99
         print("%-16s %s Hz %s ch %s bit  %.3f s  peak %.2f dBFS" % (name + ".wav", rate, chans, bits, length, db))
-        if rate != "11025" or chans != "1" or bits != "8" or not 0.1 <= length <= 3 or db < -3 or peak >= 1:
+        # levelled by loudness, every peak under half of full scale so that two sounds add up
+        # without clipping, none so quiet that it is lost
+        if rate != "11025" or chans != "1" or bits != "8" or not 0.1 <= length <= 3 or not -30 <= db <= -6:
             problems.append(path)
 
 

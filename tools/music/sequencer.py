@@ -4,8 +4,13 @@ A song is a tempo, chord names per bar and melody bars written as
 "note+octave.length" tokens with lengths in eighth notes ("c5.2 r.1 f#5.1").
 """
 import math
+import os
 import random
 import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sound"))
+import oscillator  # noqa: E402
 
 RATE = 22050
 SEMITONE = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
@@ -64,6 +69,7 @@ class Mix:
 def pulse(f, seconds, duty, vibrato=0.0, decay=0.6):
     n = int(seconds * RATE)
     out, phase = [0.0] * n, 0.0
+    wave = oscillator.cycle("pulse", f * (1 + vibrato), RATE, duty)
     attack, release = int(0.004 * RATE), min(n // 2, int(0.03 * RATE))
     for i in range(n):
         t = i / RATE
@@ -74,18 +80,19 @@ def pulse(f, seconds, duty, vibrato=0.0, decay=0.6):
             level *= i / attack
         if i > n - release:
             level *= (n - i) / release
-        out[i] = (1.0 if phase < duty else -1.0) * level
+        out[i] = oscillator.read(wave, phase) * level
     return out
 
 
 def triangle(f, seconds):
     n = int(seconds * RATE)
     out, phase = [0.0] * n, 0.0
+    wave = oscillator.cycle("triangle", f, RATE)
     release = min(n // 2, int(0.02 * RATE))
     for i in range(n):
         phase = (phase + f / RATE) % 1.0
         level = 1.0 if i < n - release else (n - i) / release
-        out[i] = (1 - 4 * abs(phase - 0.5)) * level
+        out[i] = oscillator.read(wave, phase) * level
     return out
 
 

@@ -26,14 +26,15 @@ SECONDS = 0.5
 def folded_db(samples, rate, f0):
     x = np.asarray(samples[len(samples) // 8: len(samples) * 7 // 8])
     n = len(x)
-    w = np.blackman(n)
+    a = 2 * np.pi * np.arange(n) / (n - 1)
+    w = 0.35875 - 0.48829 * np.cos(a) + 0.14128 * np.cos(2 * a) - 0.01168 * np.cos(3 * a)
     spectrum = np.abs(np.fft.rfft(x * w))
     freqs = np.fft.rfftfreq(n, 1 / rate)
     note = spectrum[np.abs(freqs - f0) < 3 * rate / n].max()
     keep = np.ones_like(spectrum, dtype=bool)
     k = 1
     while k * f0 < rate / 2:
-        keep &= np.abs(freqs - k * f0) > 4 * rate / n
+        keep &= np.abs(freqs - k * f0) > 5 * rate / n
         k += 1
     keep &= freqs > 20
     rest = spectrum[keep].max() if keep.any() else 0.0

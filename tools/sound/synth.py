@@ -2,7 +2,11 @@
 import math
 import random
 
+import oscillator
 from wav import RATE
+
+# The wave names of our effects, as the band-limited oscillator knows them.
+WAVES = {"square": "pulse", "saw": "saw", "triangle": "triangle"}
 
 
 def silence(seconds):
@@ -12,20 +16,13 @@ def silence(seconds):
 def tone(freq_at, seconds, wave="sine", amp_at=None, phase=0.0):
     """An oscillator whose frequency and level follow functions of time (0..1 of the note)."""
     n = int(seconds * RATE)
+    freqs = [freq_at(i / n) for i in range(n)]
+    table = None if wave == "sine" else oscillator.cycle(WAVES[wave], max(freqs), RATE)
     out = []
     for i in range(n):
-        t = i / n
-        phase += freq_at(t) / RATE
-        p = phase % 1.0
-        if wave == "sine":
-            v = math.sin(2 * math.pi * p)
-        elif wave == "square":
-            v = 1.0 if p < 0.5 else -1.0
-        elif wave == "saw":
-            v = 2 * p - 1
-        else:
-            v = 1 - 4 * abs(p - 0.5)
-        out.append(v * (amp_at(t) if amp_at else 1.0))
+        phase += freqs[i] / RATE
+        v = math.sin(2 * math.pi * (phase % 1.0)) if table is None else oscillator.read(table, phase)
+        out.append(v * (amp_at(i / n) if amp_at else 1.0))
     return out
 
 
@@ -63,14 +60,14 @@ def beep():
 def burp():
     rng = random.Random(10)
     n = int(0.9 * RATE)
+    buzz = oscillator.cycle("buzz", 106, RATE)
     out, phase = [], 0.0
     for i in range(n):
         t = i / n
         # a low glottal buzz that wobbles in pitch, with rasp on top
         f = 78 + 22 * math.sin(2 * math.pi * 5.5 * t) - 30 * t + rng.uniform(-6, 6)
         phase += f / RATE
-        p = phase % 1.0
-        pulse = math.exp(-p * 9) - 0.12
+        pulse = oscillator.read(buzz, phase)
         rasp = rng.uniform(-1, 1) * 0.25
         a = min(1.0, t * 25) * (1 - t) ** 0.6
         out.append((pulse + rasp * pulse) * a)
