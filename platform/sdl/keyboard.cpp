@@ -125,7 +125,7 @@ bool g_pressedSinceRead[SDL_NUM_SCANCODES] = {};
 bool g_watchingKeys = false;
 
 int NoteKeyDown(void*, SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0 && !IsFullScreenSwitch(event->key)) {
         int position = event->key.keysym.scancode;
         if (position >= 0 && position < SDL_NUM_SCANCODES) {
             g_pressedSinceRead[position] = true;
@@ -150,8 +150,11 @@ bool PlatformReadKeys(uint8_t keys[256]) {
     if (WindowHasFocus()) {
         int count = 0;
         const Uint8* held = SDL_GetKeyboardState(&count);
+        // Enter with Alt switches the window, and is no Enter of the game's.
+        bool alt = held[SDL_SCANCODE_LALT] != 0 || held[SDL_SCANCODE_RALT] != 0;
         for (auto [position, code] : kScanCodes) {
-            if ((position < count && held[position] != 0) || g_pressedSinceRead[position]) {
+            bool down = (position < count && held[position] != 0) || g_pressedSinceRead[position];
+            if (down && !(alt && position == SDL_SCANCODE_RETURN)) {
                 keys[code] = 0x80;
             }
         }
@@ -170,4 +173,11 @@ int32_t PlatformLayoutKey(uint8_t scanCode) {
         }
     }
     return 0;
+}
+
+bool IsFullScreenSwitch(const SDL_KeyboardEvent& key) {
+    SDL_Scancode position = key.keysym.scancode;
+    return key.type == SDL_KEYDOWN && key.repeat == 0 &&
+           (position == SDL_SCANCODE_F11 ||
+            (position == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT) != 0));
 }

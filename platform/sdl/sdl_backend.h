@@ -11,6 +11,9 @@ void QuitSdlPart(Uint32 part);
 // The game's window, or null while none is open.
 SDL_Window* GameWindow();
 
+// F11, or Alt+Enter, pressed: the window switches between full screen and a window.
+bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
+
 // Gamepads, read as the keys they stand for: opened with the window, let go with it.
 void OpenGamepads();
 void CloseGamepads();

@@ -146,9 +146,9 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
     }
     SDL_Rect desktop = DesktopBounds(0);
     g_window = fullScreen ? SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
-                                             SDL_WINDOW_FULLSCREEN_DESKTOP)
+                                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE)
                           : SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             kWindowedWidth, kWindowedHeight, 0);
+                                             kWindowedWidth, kWindowedHeight, SDL_WINDOW_RESIZABLE);
     if (g_window == nullptr) {
         RememberError("cannot open the window");
         PlatformCloseWindow();
@@ -159,6 +159,8 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
         PlatformCloseWindow();
         return false;
     }
+    // The player may size the window freely, down to one picture's worth of pixels.
+    SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
     WatchForLostWindow(g_window);
     WatchWindowFocus();
     OpenGamepads();
@@ -255,7 +257,7 @@ PlatformEvent PlatformPollEvent() {
             return event.window.event == SDL_WINDOWEVENT_CLOSE ? PlatformEventClose
                                                                : PlatformEventOther;
         case SDL_KEYDOWN:
-            if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+            if (IsFullScreenSwitch(event.key)) {
                 ToggleFullScreen();
             }
             return PlatformEventOther;
