@@ -106,6 +106,10 @@ void Actor::ClaimTile(int16_t x, int16_t y) {
     g_map->SetOccupant(this, x, y);
 }
 
+void Actor::SpendTick(uint32_t& clock, uint32_t interval) {
+    clock = clock > interval ? clock - interval : 0;
+}
+
 void Actor::LeaveTile(int16_t x, int16_t y) {
     g_map->ClearBlocked(x, y);
     g_map->ClearOccupant(x, y);

@@ -77,5 +77,8 @@ class Actor {
     void DrawFrame(const Surface* surface) const;  // at (pixelX + 1, pixelY + 15)
     void DrawState(bool directional) const;        // the current frame of the current state
     static void LeaveTile(int16_t x, int16_t y);
+    // Takes one tick off a clock. A slower pace set inside the tick (a faint) may ask more than
+    // the clock holds; the clock then stops at zero instead of wrapping round to a tick a frame.
+    static void SpendTick(uint32_t& clock, uint32_t interval);
     void ClaimTarget();  // the claim moves from its tile onto its target
 };

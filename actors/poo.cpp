@@ -212,12 +212,12 @@ void Poo::Update() {
             walkChecked = 0;
         }
         DrainStomach();
-        moveClock -= moveInterval;
+        SpendTick(moveClock, moveInterval);
         Speak();
     }
     if (animClock > animInterval) {
         NextFrame();
-        animClock -= animInterval;
+        SpendTick(animClock, animInterval);
     }
     if (hungry == 0 && stomach <= kHungryLevel) {
         hungry = 1;

@@ -58,11 +58,11 @@ void Walker::Walk(int16_t& pause) {
                 Think();
             }
         }
-        moveClock -= moveInterval;
+        SpendTick(moveClock, moveInterval);
     }
     if (animClock > animInterval) {
         NextFrame();
-        animClock -= animInterval;
+        SpendTick(animClock, animInterval);
     }
 }
 

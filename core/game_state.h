@@ -58,3 +58,9 @@ extern int16_t g_secretTimer;
 extern int16_t g_activeCops;
 extern int32_t g_soundVolume;  // 0..100 percent
 extern int32_t g_musicVolume;  // 0..10000; the music player gets it minus 10000
+
+// Adds the frame's time to g_stepAccumulator, as the loading screen, the menu, the get-ready
+// sequence and play do each frame. The menu never takes from it, so after weeks on the title
+// screen it would pass the largest signed 32-bit value; it stops there instead, and every logic
+// step still comes.
+void AddFrameToStepAccumulator();

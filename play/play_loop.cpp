@@ -163,7 +163,7 @@ void RunPlay() {
         return;
     }
     g_poo->ReadInput();
-    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    AddFrameToStepAccumulator();
     AdvanceClock();
     AddActorTime();
     if (g_stepAccumulator >= g_stepLength) {

@@ -59,7 +59,7 @@ void RunGameStart() {
 
 void GetReadyStep() {
     DrawFloorAndMeter(0);
-    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    AddFrameToStepAccumulator();
     g_readyFrameClock += g_frameDelta;
     if (g_stepAccumulator < g_stepLength) {
         return;

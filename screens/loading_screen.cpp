@@ -60,7 +60,7 @@ void RunLoading() {
     g_stepLength = 1;
     g_secondTimer = IntervalTimer();
     g_keyLatch = 0;
-    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    AddFrameToStepAccumulator();
     g_secondTimer.SetPeriod(1000);
     g_gameMode = ModeMenu;
     g_pointsPopup = PointsPopup();

@@ -316,7 +316,7 @@ void RunMenu() {
         moveUp = ArrowKey(DIK_UP, g_upHeld);
         moveDown = ArrowKey(DIK_DOWN, g_downHeld);
     }
-    g_stepAccumulator += static_cast<int32_t>(g_frameDelta);
+    AddFrameToStepAccumulator();
     if (moveUp) {
         g_menuItem = g_menuItem == ItemNewGame ? ItemQuit : g_menuItem - 1;
     } else if (moveDown) {

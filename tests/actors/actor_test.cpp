@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "actors/chef.h"
+#include "actors/cop.h"
 #include "actors/restaurant_map.h"
 #include "restaurant_fixture.h"
 
@@ -76,6 +77,34 @@ TEST_F(ActorClockTest, AClockAtExactlyTheIntervalWaitsForTheNextFrame) {
     g_chef->AddTime(1);
     g_chef->Update();
     EXPECT_EQ(g_chef->alertPause, 9);
+}
+
+// A faint slows the pace inside the very tick that was tested against the walking one. On frames
+// of 12.5 ms the clock then holds less than the new interval; it must keep what is left, not wrap
+// round to four billion and tick on every frame from then on.
+void ExpectAFaintKeepsTheClockBounded(Walker* walker, int16_t x, int16_t y) {
+    walker->moveClock = 0;
+    walker->AddTime(25);  // above the walking pace of 20, below the lying pace of 35
+    g_poo->PlaceCloud(x, y);
+    walker->Update();
+    ASSERT_TRUE(walker->IsDown());
+    g_poo->cloudActive = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        ASSERT_LE(walker->moveClock, walker->moveInterval + 13) << "frame " << frame;
+        walker->AddTime(frame % 2 == 0 ? 12 : 13);
+        walker->Update();
+    }
+}
+
+TEST_F(ActorClockTest, TheChefsClockSurvivesAFaintOnShortFrames) {
+    PlaceChef(3, 9, DirRight);
+    ExpectAFaintKeepsTheClockBounded(g_chef, 3, 9);
+}
+
+TEST_F(ActorClockTest, ACopsClockSurvivesAFaintOutOfAChaseOnShortFrames) {
+    Cop* cop = PlaceCop(0, 3, 9, DirRight);
+    cop->moveInterval = kCopChaseMoveInterval;
+    ExpectAFaintKeepsTheClockBounded(cop, 3, 9);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "actors/poo.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 
@@ -78,6 +79,26 @@ TEST_F(FrameDriverTest, ABurstOfMessagesIsTakenOneAFrame) {
     EXPECT_EQ(passes, 4);
     EXPECT_EQ(HeadlessPresentCount(), shown + 4);
     EXPECT_EQ(Finish(), 0);
+}
+
+// Frames of a thousand seconds: the title screen runs for five weeks, then a game starts, and its
+// get-ready sequence and play still take their logic steps.
+TEST_F(FrameDriverTest, WeeksOnTheTitleScreenStillLeaveEveryLogicStep) {
+    SetFrameMilliseconds(1000000);
+    SkipIntro();
+    Passes(3000);
+    ASSERT_EQ(g_gameMode, ModeMenu);
+    EXPECT_GE(g_stepAccumulator, g_stepLength);
+    Choose(ItemNewGame);
+    Pass();
+    ASSERT_EQ(g_gameMode, ModePlay);
+    for (int i = 0; i < 500 && g_modeState == PhaseGetReady; ++i) {
+        Pass();
+    }
+    ASSERT_EQ(g_modeState, PhasePlaying);
+    const int32_t stomach = g_poo->GetStomach();
+    Passes(100);
+    EXPECT_LT(g_poo->GetStomach(), stomach);  // it empties by itself, a unit each 41 steps
 }
 
 TEST_F(FrameDriverTest, WithoutADisplayTheProgramSaysSoAndFails) {

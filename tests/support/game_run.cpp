@@ -35,8 +35,9 @@ int GameRun::Finish() {
 }
 
 void GameRun::AdvanceTime() {
-    HeadlessSetTime(
-        static_cast<uint32_t>(std::floor(static_cast<double>(frame) * frameMilliseconds)));
+    // The millisecond clock wraps round after 49 days, as the machine's does.
+    const double start = std::floor(static_cast<double>(frame) * frameMilliseconds);
+    HeadlessSetTime(static_cast<uint32_t>(static_cast<uint64_t>(start)));
     ++frame;
 }
 
