@@ -1,0 +1,69 @@
+"""Makes the Windows program icon resources/poo.ico from the window icon resources/icon.bmp.
+
+The icon holds the 32x32 picture and a 64x64 one with every pixel doubled, both 32-bit with
+alpha; pixels the game treats as see-through (black once cut to 5-6-5) are see-through here too.
+Needs only python3: python3 tools/art/make_icon.py [REPO]
+"""
+import os
+import struct
+import sys
+
+
+def read_bmp(path):
+    """The pixels of a 24-bit bottom-up bitmap as rows of (r, g, b), top row first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits != 24 or height <= 0:
+        sys.exit("make_icon: %s is not a 24-bit bottom-up bitmap" % path)
+    row_bytes = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(height - 1, -1, -1):
+        start = offset + y * row_bytes
+        rows.append([(data[start + 3 * x + 2], data[start + 3 * x + 1], data[start + 3 * x])
+                     for x in range(width)])
+    return rows
+
+
+def see_through(r, g, b):
+    return r >> 3 == 0 and g >> 2 == 0 and b >> 3 == 0
+
+
+def icon_image(rows, scale):
+    """One icon image: a bitmap header of twice the height, BGRA rows bottom-up, the AND mask."""
+    size = len(rows) * scale
+    pixels = bytearray()
+    mask = bytearray()
+    mask_row_bytes = ((size + 31) // 32) * 4
+    for y in range(size - 1, -1, -1):
+        row = rows[y // scale]
+        bits = bytearray(mask_row_bytes)
+        for x in range(size):
+            r, g, b = row[x // scale]
+            clear = see_through(r, g, b)
+            pixels += bytes((b, g, r, 0 if clear else 255))
+            if clear:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(pixels) + len(mask),
+                         0, 0, 0, 0)
+    return size, header + bytes(pixels) + bytes(mask)
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+    rows = read_bmp(os.path.join(root, "resources", "icon.bmp"))
+    images = [icon_image(rows, scale) for scale in (1, 2)]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in images:
+        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    out += b"".join(image for _, image in images)
+    with open(os.path.join(root, "resources", "poo.ico"), "wb") as f:
+        f.write(out)
+
+
+if __name__ == "__main__":
+    main()
