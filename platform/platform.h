@@ -103,3 +103,5 @@ bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 // PlatformUnlockFile, or -1 when none could be had (the caller goes on without it).
 int PlatformLockFile(const std::string& path);
 void PlatformUnlockFile(int lock);
+// The folder of the running executable as the system tells it, ending in its separator.
+std::string PlatformExecutableFolder();

@@ -1,8 +1,5 @@
 // The window that is not there: a virtual clock set from outside and pictures kept in memory.
-#include <unistd.h>
-
 #include <array>
-#include <climits>
 #include <cstring>
 
 #include "platform/headless/headless.h"
@@ -27,16 +24,6 @@ struct HeadlessMachine {
 };
 
 HeadlessMachine g_machine;
-
-std::string FolderOfRunningProgram() {
-    char path[PATH_MAX] = {};
-    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0) {
-        return "./";
-    }
-    std::string text(path, static_cast<size_t>(length));
-    return text.substr(0, text.rfind('/') + 1);
-}
 
 }  // namespace
 
@@ -138,7 +125,7 @@ bool PlatformReadKeys(uint8_t keys[256]) {
 
 std::string PlatformProgramFolder() {
     if (g_machine.programFolder.empty()) {
-        g_machine.programFolder = FolderOfRunningProgram();
+        g_machine.programFolder = PlatformExecutableFolder();
     }
     return g_machine.programFolder;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -189,4 +190,14 @@ void PlatformUnlockFile(int lock) {
         flock(lock, LOCK_UN);
         close(lock);
     }
+}
+
+std::string PlatformExecutableFolder() {
+    char path[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) {
+        return "./";
+    }
+    std::string text(path, static_cast<size_t>(length));
+    return text.substr(0, text.rfind('/') + 1);
 }

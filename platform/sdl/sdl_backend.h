@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// Names the screen drivers SDL may open the window with, before it starts its video.
+void ChooseScreenDrivers();
+
 // Ends one part of SDL, and SDL itself once no part is left.
 void QuitSdlPart(Uint32 part);
 

@@ -19,17 +19,6 @@ bool g_onWindowSurface = false;  // the picture goes onto the window's own pixel
 bool g_cursorHidden = false;
 std::string g_lastError;
 
-// Only drivers that show the window to a player: left alone, SDL falls back to drawing into
-// memory when it finds no screen. Wayland is tried only where a compositor is announced, for
-// its library complains on stderr when there is none. A driver the player names is used as is.
-void ChooseScreenDrivers() {
-    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) {
-        return;
-    }
-    bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
-}
-
 // The window's own pixels, not a texture SDL would put behind them: without a graphics card
 // a texture means a software GL redrawing the whole screen every frame.
 void AskForPlainWindowPixels() {

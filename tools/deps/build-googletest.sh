@@ -29,7 +29,7 @@ fi
 target_cmake=()
 . "$recipe"
 rm -rf "$prefix" "$prefix.build"
-"${target_cmake[@]}" -S /usr/src/googletest -B "$prefix.build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+"${target_cmake[@]}" -S /usr/src/googletest -B "$prefix.build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >&2
 cmake --build "$prefix.build" -j "$(nproc)" >&2
 cmake --install "$prefix.build" >&2

@@ -40,7 +40,7 @@ build() {
     local source="$1" work="$2"
     shift 2
     rm -rf "$work"
-    "${target_cmake[@]}" -S "$source" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "${target_cmake[@]}" -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >&2
     cmake --build "$work" -j "$(nproc)" >&2
     cmake --install "$work" >&2
