@@ -36,6 +36,7 @@ struct NewEntry {
 
 StoredTable g_lastSeen;              // the file as this run last read or wrote it
 std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
+std::string g_lastFailure;           // the failed save last told on stderr
 
 StoredTable ReadStored(const std::string& path) {
     StoredTable stored;
@@ -68,8 +69,11 @@ StoredTable ReadStored() {
     std::string folder = DataFolder();
     StoredTable stored = ReadStored(folder + kFileName);
     if (stored.state == FileMissing && !folder.empty()) {
-        stored = ReadStored(kFileName);
-        stored.carriedOver = true;
+        StoredTable left = ReadStored(kFileName);
+        if (left.state != FileMissing) {
+            stored = left;
+            stored.carriedOver = true;
+        }
     }
     return stored;
 }
@@ -97,7 +101,8 @@ bool KeepAside(const std::string& path) {
 bool SaveWhileLocked(const std::string& path) {
     StoredTable now = ReadStored();
     bool unchanged = Unchanged(now);
-    if (unchanged && g_newEntries.empty()) {
+    // A table carried over from the current folder goes to the data folder at the first save.
+    if (unchanged && g_newEntries.empty() && !now.carriedOver) {
         return true;
     }
     bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
@@ -116,11 +121,16 @@ bool SaveWhileLocked(const std::string& path) {
     }
     std::string whyNot;
     if (!PlatformReplaceFile(path, FormatTable(table), whyNot)) {
-        // The table stays in memory, and the next save tries again.
-        std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
-                     whyNot.c_str());
+        // The table stays in memory, and the next save tries again; the same failure is told once.
+        std::string failure = path + ": " + whyNot;
+        if (failure != g_lastFailure) {
+            std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
+                         whyNot.c_str());
+            g_lastFailure = failure;
+        }
         return false;
     }
+    g_lastFailure.clear();
     g_highScores = table;
     g_lastSeen = StoredTable{FileGood, false, table};
     g_newEntries.clear();

@@ -43,17 +43,27 @@ TEST_F(ScoreFolder, TheTableIsKeptInTheDataFolderOnly) {
     EXPECT_STREQ(g_highScores.names[0], "Newcomer");
 }
 
+TEST_F(ScoreFolder, WithNoTableAnywhereNothingIsWrittenAnywhere) {
+    LoadHighScores();
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+    EXPECT_FALSE(std::filesystem::exists(current.Path() + "HIGHSCORE.DAT"));
+}
+
 TEST_F(ScoreFolder, TheCurrentFolderTableIsCarriedOverOnceAndLeftInPlace) {
     std::string old = LeaveTableInCurrentFolder("Oldtimer", 700);
     LoadHighScores();
     EXPECT_STREQ(g_highScores.names[0], "Oldtimer");
     EXPECT_FALSE(std::filesystem::exists(data / "HIGHSCORE.DAT"));
 
-    InsertHighScore("Newcomer", 500);
+    // The next save writes it to the data folder, even with nothing new in it.
     ASSERT_TRUE(SaveHighScores());
+    EXPECT_EQ(ReadText((data / "HIGHSCORE.DAT").string()), old);
     EXPECT_EQ(ReadText(current.Path() + "HIGHSCORE.DAT"), old);
 
     // From now on the data folder's table is the one, whatever the current folder holds.
+    InsertHighScore("Newcomer", 500);
+    ASSERT_TRUE(SaveHighScores());
     LeaveTableInCurrentFolder("Another", 900);
     LoadHighScores();
     EXPECT_STREQ(g_highScores.names[0], "Oldtimer");
@@ -70,6 +80,9 @@ TEST_F(ScoreFolder, FailedSaveSaysWhyKeepsTheTableAndTheNextSaveWorks) {
                                                             (missing / "HIGHSCORE.DAT").string() +
                                                             ": No such file or directory\n");
     EXPECT_STREQ(g_highScores.names[0], "Newcomer");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveHighScores());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the same failure told twice";
 
     std::filesystem::create_directory(missing);
     ::testing::internal::CaptureStderr();
