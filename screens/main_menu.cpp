@@ -1,5 +1,7 @@
 #include "screens/main_menu.h"
 
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "app/mode_handlers.h"
 #include "audio/music_player.h"
@@ -245,12 +247,14 @@ void DrawMenu() {
     if (g_musicVolumeShown) {
         DrawVolumeBar(g_musicVolumeIcon, g_musicVolume / kMusicVolumeStep);
     }
+    // Rows of the curtain that have risen above the screen are not drawn at all.
+    const int firstRow = std::min(15, -std::min(0, static_cast<int>(g_curtainOffset)) / 16);
     for (int c = 0; c < 20; ++c) {
-        for (int r = 0; r < 15; ++r) {
+        for (int r = firstRow; r < 15; ++r) {
             BlitSprite(16 * c, 16 * r + g_curtainOffset, 16, 16, g_curtainTile);
         }
     }
-    for (int c = 0; c < 20; ++c) {
+    for (int c = 0; c < 20 && g_curtainOffset + 256 > 0; ++c) {
         BlitSprite(16 * c, g_curtainOffset + 240, 16, 16, g_curtainEdgeTile);
     }
     if (g_logoShown) {

@@ -2,7 +2,6 @@
 // the top bits of each channel; a colour that loses all its bits becomes 0 and so transparent.
 #include "video/bitmap.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -63,9 +62,7 @@ bool LoadBitmapRegion(int32_t x, int32_t y, int32_t width, int32_t height, Surfa
                     static_cast<size_t>(width) * sizeof(uint16_t));
     }
     // A picture that fills its surface without one transparent pixel, such as a background, is
-    // then blitted as a plain copy.
-    bool whole = width == destination->width && height == destination->height;
-    destination->opaque = whole && std::find(destination->pixels.begin(), destination->pixels.end(),
-                                             kTransparentColor) == destination->pixels.end();
+    // then blitted as a plain copy, and the black around a figure is skipped.
+    FindVisiblePart(destination);
     return true;
 }

@@ -33,18 +33,77 @@ Surface* NewSurface(int32_t width, int32_t height, bool colorKey) {
     return surface;
 }
 
+// A clear of the back buffer waits for the next drawing: a plain copy over the whole screen,
+// such as a background, makes it needless; anything else has it done first.
+bool g_clearPending = false;
+uint16_t g_clearColor = 0;
+
+void Fill(Surface& surface, uint16_t color) {
+    if ((color & 0xff) == (color >> 8)) {
+        std::memset(surface.pixels.data(), color & 0xff, surface.pixels.size() * sizeof(uint16_t));
+    } else {
+        std::fill(surface.pixels.begin(), surface.pixels.end(), color);
+    }
+}
+
+void FinishPendingClear() {
+    if (g_clearPending) {
+        g_clearPending = false;
+        Fill(*g_backBuffer, g_clearColor);
+    }
+}
+
+bool CoversBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height) {
+    return x <= 0 && y <= 0 && static_cast<int64_t>(x) + width >= g_backBuffer->width &&
+           static_cast<int64_t>(y) + height >= g_backBuffer->height;
+}
+
+bool CoversBackBuffer(const Rect& rect) {
+    return CoversBackBuffer(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// Whether this blit writes every pixel of the back buffer.
+bool PaintsWholeBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
+                           const Surface& source) {
+    if ((source.colorKey && !source.opaque) || !CoversBackBuffer(x, y, width, height)) {
+        return false;
+    }
+    const Clipper* clipper = g_backBuffer->clipper;
+    return clipper == nullptr ||
+           std::any_of(clipper->rects.begin(), clipper->rects.end(),
+                       [](const Rect& clip) { return CoversBackBuffer(clip); });
+}
+
+#if defined(__SSE2__)
+// Eight sprite pixels over the eight below, leaving out the transparent 0.
+inline __m128i Blended8(const uint16_t* from, const uint16_t* to) {
+    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    __m128i clear = _mm_cmpeq_epi16(source, _mm_setzero_si128());
+    return _mm_or_si128(source, _mm_and_si128(clear, below));
+}
+
+inline void Blend8(const uint16_t* from, uint16_t* to) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), Blended8(from, to));
+}
+#endif
+
 // Copies count sprite pixels over the pixels below, leaving out the transparent 0. Done many
 // pixels at a time without a branch per pixel, which the black edges of sprites would mispredict.
 void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
     size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i transparent = _mm_setzero_si128();
-    for (; i + 8 <= count; i += 8) {
-        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        __m128i clear = _mm_cmpeq_epi16(source, transparent);
-        below = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, source));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), below);
+    if (count >= 8) {
+        // The last eight may overlap the group before them. They are blended from the pixels
+        // as they were and stored last, which gives the same pixels and reads nothing that was
+        // just stored.
+        const size_t tail = count - 8;
+        const __m128i last = Blended8(from + tail, to + tail);
+        for (; i + 8 < count; i += 8) {
+            Blend8(from + i, to + i);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + tail), last);
+        return;
     }
 #else
     // Four pixels in one word: each pixel that is not 0 gets all ones in the mask.
@@ -56,7 +115,7 @@ void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
         std::memcpy(&below, to + i, sizeof(below));
         uint64_t kept = ((((source & kLow15) + kLow15) | source) & kTop) >> 15;
         kept *= 0xffffull;
-        below = (source & kept) | (below & ~kept);
+        below = source | (below & ~kept);
         std::memcpy(to + i, &below, sizeof(below));
     }
 #endif
@@ -65,27 +124,58 @@ void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
     }
 }
 
+// Rows of count pixels, from and to each a whole row of their surface apart.
+void BlendRows(const uint16_t* from, size_t fromWidth, uint16_t* to, size_t toWidth, size_t count,
+               size_t rows) {
+#if defined(__SSE2__)
+    // The width of the game's figures and of the curtain, done without a loop inside the row.
+    if (count == 16) {
+        for (size_t row = 0; row < rows; ++row, from += fromWidth, to += toWidth) {
+            Blend8(from, to);
+            Blend8(from + 8, to + 8);
+        }
+        return;
+    }
+#endif
+    for (size_t row = 0; row < rows; ++row, from += fromWidth, to += toWidth) {
+        BlendRow(from, to, count);
+    }
+}
+
 // Copies the part of source (0,0)-(width,height) that lands inside clip, leaving out 0 pixels.
 void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surface& source,
                  const Rect& clip) {
+    const bool plain = !source.colorKey || source.opaque;
+    // A colour-keyed sprite keeps to its visible part: the rest would leave every pixel alone.
+    Rect part = plain ? Rect{0, 0, width, height} : source.visible;
     Rect inside{std::max(clip.left, 0), std::max(clip.top, 0),
                 std::min(clip.right, g_backBuffer->width),
                 std::min(clip.bottom, g_backBuffer->height)};
-    int64_t left = std::max<int64_t>(x, inside.left);
-    int64_t top = std::max<int64_t>(y, inside.top);
-    int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, inside.right);
-    int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, inside.bottom);
-    if (left >= right) {
+    int64_t left = std::max<int64_t>(static_cast<int64_t>(x) + std::max(part.left, 0), inside.left);
+    int64_t top = std::max<int64_t>(static_cast<int64_t>(y) + std::max(part.top, 0), inside.top);
+    int64_t right =
+        std::min<int64_t>(static_cast<int64_t>(x) + std::min(part.right, width), inside.right);
+    int64_t bottom =
+        std::min<int64_t>(static_cast<int64_t>(y) + std::min(part.bottom, height), inside.bottom);
+    if (left >= right || top >= bottom) {
         return;
     }
-    size_t count = static_cast<size_t>(right - left);
-    for (int64_t row = top; row < bottom; ++row) {
-        const uint16_t* from =
-            &source.pixels[static_cast<size_t>((row - y) * source.width + (left - x))];
-        uint16_t* to = &g_backBuffer->pixels[static_cast<size_t>(row * g_backBuffer->width + left)];
-        if (source.colorKey && !source.opaque) {
-            BlendRow(from, to, count);
-        } else {
+    FinishPendingClear();
+    const auto fromWidth = static_cast<size_t>(source.width);
+    const auto toWidth = static_cast<size_t>(g_backBuffer->width);
+    const auto count = static_cast<size_t>(right - left);
+    const auto rows = static_cast<size_t>(bottom - top);
+    const uint16_t* from = source.pixels.data() + static_cast<size_t>(top - y) * fromWidth +
+                           static_cast<size_t>(left - x);
+    uint16_t* to = g_backBuffer->pixels.data() + static_cast<size_t>(top) * toWidth +
+                   static_cast<size_t>(left);
+    if (!plain) {
+        BlendRows(from, fromWidth, to, toWidth, count, rows);
+    } else if (count == fromWidth && count == toWidth) {
+        // Whole rows on both sides lie one after the other: one copy does them all.
+        std::memcpy(to, from, rows * count * sizeof(uint16_t));
+    } else {
+        for (size_t row = 0; row < rows; ++row, from += fromWidth, to += toWidth) {
             std::memcpy(to, from, count * sizeof(uint16_t));
         }
     }
@@ -105,6 +195,7 @@ bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel) {
 }
 
 void ReleaseDisplay() {
+    g_clearPending = false;
     ReleaseSurface(g_backBuffer);
     ReleaseSurface(g_primarySurface);
     delete g_backBufferClipper;
@@ -135,11 +226,12 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
         return -1;
     }
     surface->opaque = color != kTransparentColor;
-    if ((color & 0xff) == (color >> 8)) {
-        std::memset(surface->pixels.data(), color & 0xff,
-                    surface->pixels.size() * sizeof(uint16_t));
+    surface->visible = Surface{}.visible;
+    if (surface == g_backBuffer) {
+        g_clearPending = true;
+        g_clearColor = color;
     } else {
-        std::fill(surface->pixels.begin(), surface->pixels.end(), color);
+        Fill(*surface, color);
     }
     return 0;
 }
@@ -148,6 +240,7 @@ bool FlipScreen() {
     if (g_backBufferBits != nullptr || g_backBuffer == nullptr || g_primarySurface == nullptr) {
         return false;
     }
+    FinishPendingClear();
     // After a flip the back buffer holds the picture shown before, as a flipping chain leaves it.
     std::swap(g_primarySurface->pixels, g_backBuffer->pixels);
     PlatformPresent(g_primarySurface->pixels.data());
@@ -172,12 +265,22 @@ bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surfa
         height <= 0 || width > source->width || height > source->height) {
         return false;
     }
-    if (g_backBuffer->clipper == nullptr) {
+    if (g_clearPending && PaintsWholeBackBuffer(x, y, width, height, *source)) {
+        g_clearPending = false;
+    }
+    const Clipper* clipper = g_backBuffer->clipper;
+    if (clipper == nullptr) {
         BlitClipped(x, y, width, height, *source,
                     Rect{0, 0, g_backBuffer->width, g_backBuffer->height});
         return true;
     }
-    for (const Rect& clip : g_backBuffer->clipper->rects) {
+    // A sprite wholly off the screen, like the curtain once it has risen, costs nothing more.
+    if (x >= clipper->bounds.right || y >= clipper->bounds.bottom ||
+        static_cast<int64_t>(x) + width <= clipper->bounds.left ||
+        static_cast<int64_t>(y) + height <= clipper->bounds.top) {
+        return true;
+    }
+    for (const Rect& clip : clipper->rects) {
         BlitClipped(x, y, width, height, *source, clip);
     }
     return true;
@@ -185,6 +288,7 @@ bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surfa
 
 uint16_t* LockBackBuffer() {
     if (g_backBufferBits == nullptr && g_backBuffer != nullptr) {
+        FinishPendingClear();
         g_backBufferBits = g_backBuffer->pixels.data();
         g_backBufferPitch = g_backBuffer->width * 2;
     }
@@ -209,7 +313,31 @@ void PlotPixel(int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue, u
 
 void DrawHorizontalLine(int32_t x, int32_t y, int32_t length, int32_t red, int32_t green,
                         int32_t blue, uint16_t* bits, int32_t pitch) {
-    for (int32_t i = 0; i < length; ++i) {
-        PlotPixel(x + i, y, red, green, blue, bits, pitch);
+    if (length <= 0) {
+        return;
     }
+    PlotPixel(x, y, red, green, blue, bits, pitch);
+    uint16_t* line = &bits[x + y * (pitch / 2)];
+    std::fill(line + 1, line + length, line[0]);
+}
+
+void FindVisiblePart(Surface* surface) {
+    if (surface == nullptr) {
+        return;
+    }
+    Rect box{surface->width, surface->height, 0, 0};
+    bool seeThrough = false;
+    for (int32_t y = 0; y < surface->height; ++y) {
+        const uint16_t* row = &surface->pixels[static_cast<size_t>(y * surface->width)];
+        for (int32_t x = 0; x < surface->width; ++x) {
+            if (row[x] == kTransparentColor) {
+                seeThrough = true;
+                continue;
+            }
+            box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+        }
+    }
+    surface->visible = box.left < box.right ? box : Rect{0, 0, 0, 0};
+    surface->opaque = !seeThrough;
 }

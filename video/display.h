@@ -2,6 +2,7 @@
 // the transparent colour, and the flip that hands the finished picture to the platform.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Surface {
     bool colorKey = false;  // sprite surfaces leave their 0 pixels out when blitted
     bool opaque = false;    // known to hold no 0 pixel, so a blit is a plain copy
     std::vector<uint16_t> pixels;
+    // The box around every pixel that is not see-through, to which colour-keyed blits keep; the
+    // whole surface and more until FindVisiblePart has looked.
+    Rect visible{0, 0, INT32_MAX, INT32_MAX};
     Clipper* clipper = nullptr;  // owned elsewhere; only the back buffer has one
 };
 
@@ -34,11 +38,17 @@ extern int32_t g_backBufferPitch;   // bytes per row while locked, else 0
 bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel);
 void ReleaseDisplay();
 Clipper* AttachClipper(Surface* surface, int32_t count, const Rect* rects);
-int32_t FillSurface(Surface* surface, uint16_t color);  // 0, or negative without a surface
+// 0, or negative without a surface. The back buffer's clear is done by the next blit, lock or
+// flip, and left out when that is a picture over the whole screen.
+int32_t FillSurface(Surface* surface, uint16_t color);
 bool FlipScreen();
 bool CreateSurface(int32_t width, int32_t height, Surface** result);
 void ReleaseSurface(Surface*& surface);  // deletes and nulls; a null surface is fine
 bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);
+// Looks at the pixels once they are written: sets visible and opaque, so that blits leave out
+// the see-through border of a figure and copy a picture without one plainly. Pixels changed
+// later must be looked at again.
+void FindVisiblePart(Surface* surface);
 uint16_t* LockBackBuffer();
 bool UnlockBackBuffer();
 void PlotPixel(int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue, uint16_t* bits,

@@ -19,6 +19,7 @@ struct HeadlessMachine {
     bool fullScreen = true;
     std::array<uint8_t, 256> keys{};
     std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
+    const uint16_t* shown = nullptr;  // the picture shown last, not yet copied into frame
     uint32_t presentCount = 0;
     std::string programFolder;
 };
@@ -65,6 +66,10 @@ void HeadlessSetWindowActive(bool active) {
     g_machine.windowActive = active;
 }
 const uint16_t* HeadlessFrame() {
+    if (g_machine.shown != nullptr) {
+        std::memcpy(g_machine.frame.data(), g_machine.shown, sizeof(g_machine.frame));
+        g_machine.shown = nullptr;
+    }
     return g_machine.frame.data();
 }
 uint32_t HeadlessPresentCount() {
@@ -110,8 +115,10 @@ uint32_t PlatformCalendarTime() {
     return g_machine.seed;
 }
 
+// The game leaves a picture it has shown alone until its next frame, so the picture is copied
+// only when someone looks at it between two frames, not at every frame.
 void PlatformPresent(const uint16_t* pixels) {
-    std::memcpy(g_machine.frame.data(), pixels, sizeof(g_machine.frame));
+    g_machine.shown = pixels;
     ++g_machine.presentCount;
 }
 

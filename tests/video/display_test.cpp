@@ -80,6 +80,96 @@ TEST_F(DisplayTest, BlackPixelsOfASpriteAreTransparent) {
     ReleaseSurface(sprite);
 }
 
+// Sprites of every width from 1 to 20 pixels, with see-through pixels scattered through them
+// and a see-through border, land exactly as pixel-by-pixel blending would put them.
+TEST_F(DisplayTest, SpritesOfEveryWidthBlendLikeOnePixelAtATime) {
+    for (int width = 1; width <= 20; ++width) {
+        Surface* sprite = nullptr;
+        ASSERT_TRUE(CreateSurface(width + 2, 7, &sprite));
+        for (int y = 1; y < 6; ++y) {
+            for (int x = 1; x <= width; ++x) {
+                bool seeThrough = (x * 7 + y * 3) % 5 == 0;
+                sprite->pixels[y * (width + 2) + x] =
+                    seeThrough ? kTransparentColor : static_cast<uint16_t>(1000 + x + 40 * y);
+            }
+        }
+        FindVisiblePart(sprite);
+        FillSurface(g_backBuffer, 0x1234);
+        ASSERT_TRUE(BlitSprite(100, 50, width + 2, 7, sprite));
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < width + 2; ++x) {
+                uint16_t pixel = sprite->pixels[y * (width + 2) + x];
+                ASSERT_EQ(At(100 + x, 50 + y), pixel != kTransparentColor ? pixel : 0x1234)
+                    << "width " << width << " at " << x << "," << y;
+            }
+        }
+        ReleaseSurface(sprite);
+    }
+}
+
+TEST_F(DisplayTest, VisiblePartIsTheBoxAroundThePixelsThatShow) {
+    Surface* sprite = nullptr;
+    ASSERT_TRUE(CreateSurface(16, 32, &sprite));
+    FindVisiblePart(sprite);
+    EXPECT_EQ(sprite->visible.right - sprite->visible.left, 0);
+    EXPECT_FALSE(sprite->opaque);
+    sprite->pixels[5 * 16 + 3] = 7;
+    sprite->pixels[20 * 16 + 11] = 7;
+    FindVisiblePart(sprite);
+    EXPECT_EQ(sprite->visible.left, 3);
+    EXPECT_EQ(sprite->visible.top, 5);
+    EXPECT_EQ(sprite->visible.right, 12);
+    EXPECT_EQ(sprite->visible.bottom, 21);
+    sprite->pixels.assign(sprite->pixels.size(), 7);
+    FindVisiblePart(sprite);
+    EXPECT_TRUE(sprite->opaque);
+    ReleaseSurface(sprite);
+}
+
+// A clear is never lost: it shows under whatever does not cover the whole screen with a
+// picture of its own, and only such a picture makes it needless.
+TEST_F(DisplayTest, AClearShowsUnderAnythingThatDoesNotCoverTheScreen) {
+    Surface* picture = nullptr;
+    ASSERT_TRUE(CreateSurface(320, 240, &picture));
+    picture->pixels.assign(picture->pixels.size(), 0x4444);
+    FindVisiblePart(picture);
+    Surface* holed = nullptr;
+    ASSERT_TRUE(CreateSurface(320, 240, &holed));
+    holed->pixels.assign(holed->pixels.size(), 0x5555);
+    holed->pixels[0] = kTransparentColor;
+    FindVisiblePart(holed);
+    struct Case {
+        const char* what;
+        int x, y;
+        const Surface* source;
+        uint16_t topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"picture over the whole screen", 0, 0, picture, 0x4444, 0x4444},
+        {"picture with a see-through pixel", 0, 0, holed, 0x1111, 0x5555},
+        {"picture one pixel down", 0, 1, picture, 0x1111, 0x4444},
+        {"picture wholly off the screen", 0, 240, picture, 0x1111, 0x1111},
+        {"nothing drawn", 0, 0, nullptr, 0x1111, 0x1111},
+    };
+    for (const Case& c : cases) {
+        FillSurface(g_backBuffer, 0x7777);
+        BlitSprite(0, 0, 320, 240, picture);
+        FillSurface(g_backBuffer, 0x1111);
+        BlitSprite(c.x, c.y, 320, 240, c.source);
+        // Read the way the game does, through a lock.
+        const uint16_t* bits = LockBackBuffer();
+        ASSERT_NE(bits, nullptr);
+        EXPECT_EQ(bits[0], c.topLeft) << c.what;
+        EXPECT_EQ(bits[320 * 240 - 1], c.bottomRight) << c.what;
+        UnlockBackBuffer();
+    }
+    FillSurface(g_backBuffer, 0x3333);
+    ASSERT_TRUE(FlipScreen());
+    EXPECT_EQ(g_primarySurface->pixels[12345], 0x3333);
+    ReleaseSurface(picture);
+    ReleaseSurface(holed);
+}
+
 TEST_F(DisplayTest, ClipperBoundsAreTheRectangle) {
     ASSERT_NE(g_backBufferClipper, nullptr);
     const Rect& bounds = g_backBufferClipper->bounds;
