@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real game under Xvfb, with openbox managing its window or with no window manager: a score is
+# entered, then another program destroys the window. The game must end by itself with exit code 0
+# and the score must be in HIGHSCORE.DAT.
+# Usage: closed_by_another_program.sh POO openbox|none window|fullscreen
+set -uo pipefail
+poo="$1"
+manager="$2"
+mode="$3"
+work="$(mktemp -d)"
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+    echo "FAIL ($manager, $mode): $*"
+    [ -f "$work/poo.err" ] && sed 's/^/  poo: /' "$work/poo.err"
+    exit 1
+}
+
+# A table that any finished game beats, even one that scored nothing.
+printf '%s' '#9084525[a:-10][b:-20][c:-30][d:-40][e:-50][f:-60][g:-70][h:-80][i:-90][j:-100]' \
+    >"$work/HIGHSCORE.DAT"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+if [ "$manager" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+fi
+
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$poo" "--$mode" --dir "$work" \
+    >/dev/null 2>"$work/poo.err" &
+game=$!
+window=""
+for _ in $(seq 100); do
+    window="$(xdotool search --pid "$game" 2>/dev/null | head -1)"
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window"
+
+# Enter starts a game from the title; Poo starves; the name "z" is typed and confirmed.
+for _ in $(seq 150); do
+    grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    xdotool windowfocus "$window" key z 2>/dev/null
+    sleep 0.2
+    xdotool windowfocus "$window" key Return 2>/dev/null
+    sleep 0.5
+done
+grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" || fail "the score was never saved"
+
+xdotool windowclose "$window" || fail "xdotool could not destroy the window"
+for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$game" 2>/dev/null; then
+    kill -9 "$game"
+    fail "the game still runs ten seconds after its window was destroyed"
+fi
+wait "$game"
+code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" || fail "the score is gone from the table"
+echo "ok ($manager, $mode)"
