@@ -26,7 +26,7 @@ enum PlatformEvent {
     PlatformEventOther = 2,  // anything else; the game ignores it
 };
 PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
-bool PlatformFullScreen();  // the window covers the screen, rather than being a window
+bool PlatformFullScreen();          // the window covers the screen, rather than being a window
 // The window is the player's: it has the keyboard focus and is not minimised.
 bool PlatformWindowActive();
 
@@ -44,7 +44,14 @@ bool PlatformReadKeys(uint8_t keys[256]);
 // of its unshifted character; 0 for a key without one.
 int32_t PlatformLayoutKey(uint8_t scanCode);
 
-// Sound voices, one per sound slot (0..255): 8-bit unsigned mono samples at 11025 Hz.
+// Sound voices, one per sound slot (0..255): 8-bit unsigned mono samples at 11025 Hz. Every
+// backend takes the same slots, playing frequencies and attenuations (hundredths of a decibel).
+constexpr int kVoiceSlots = 256;
+constexpr int kVoiceRecordedHertz = 11025;
+constexpr int kVoiceLowestHertz = 100;
+constexpr int kVoiceHighestHertz = 200000;
+constexpr int32_t kVoiceFullLevel = 0;
+constexpr int32_t kVoiceSilent = -10000;
 bool PlatformAudioOpen();
 void PlatformAudioClose();
 bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes);

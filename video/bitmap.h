@@ -20,6 +20,21 @@ constexpr int32_t kBitmapPoo = 113;
 constexpr int32_t kBitmapTitle = 114;
 constexpr int32_t kBitmapCop2 = 115;
 
+// The size every picture is drawn at; the cutting of the sheets relies on it. The art generator
+// and the asset checks in tools/ read this table.
+struct BitmapSize {
+    int32_t id;
+    int32_t width;
+    int32_t height;
+};
+constexpr BitmapSize kBitmapSizes[] = {
+    {kBitmapFloor, 320, 240},     {kBitmapCop0, 400, 96}, {kBitmapChef, 384, 64},
+    {kBitmapFont, 100, 160},      {kBitmapFood, 240, 32}, {kBitmapEffects, 144, 96},
+    {kBitmapGameOver, 320, 240},  {kBitmapCop1, 400, 96}, {kBitmapHighScores, 320, 240},
+    {kBitmapInterface, 220, 252}, {kBitmapCop3, 400, 96}, {kBitmapPoo, 384, 128},
+    {kBitmapTitle, 320, 240},     {kBitmapCop2, 400, 96},
+};
+
 // Copies the rectangle (x, y)-(x + width, y + height) of the bitmap to the top-left corner of the
 // destination, black included. False when the program does not hold the bitmap, or the region
 // reaches outside the bitmap or the destination.

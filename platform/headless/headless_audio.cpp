@@ -9,17 +9,10 @@
 
 namespace {
 
-constexpr int kVoiceCount = 256;
-constexpr int kVoiceRate = 11025;
-constexpr int kLowestFrequency = 100;
-constexpr int kHighestFrequency = 200000;
-constexpr int32_t kFullLevel = 0;
-constexpr int32_t kSilence = -10000;
-
 struct Voice {
     bool exists = false;
     uint32_t bytes = 0;
-    int frequency = kVoiceRate;
+    int frequency = kVoiceRecordedHertz;
     int32_t volume = 0;
     bool started = false;
     uint32_t startTime = 0;
@@ -40,7 +33,7 @@ struct HeadlessAudio {
     bool held = false;
     uint32_t heldSince = 0;  // virtual time the hold began
     uint32_t heldTotal = 0;  // virtual time spent held before that
-    std::array<Voice, kVoiceCount> voices{};
+    std::array<Voice, kVoiceSlots> voices{};
     std::vector<int> voicesStarted;
     Tune tune;
 };
@@ -53,7 +46,7 @@ uint32_t AudioTime() {
 }
 
 Voice* FindVoice(int slot) {
-    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount || !g_audio.voices[slot].exists) {
+    if (!g_audio.opened || slot < 0 || slot >= kVoiceSlots || !g_audio.voices[slot].exists) {
         return nullptr;
     }
     return &g_audio.voices[slot];
@@ -100,10 +93,10 @@ void PlatformAudioClose() {
 
 bool PlatformVoiceCreate(int slot, const uint8_t*, uint32_t bytes) {
     // A voice with nothing to play is refused, as the sound card's mixer refuses it.
-    if (!g_audio.opened || slot < 0 || slot >= kVoiceCount || bytes == 0) {
+    if (!g_audio.opened || slot < 0 || slot >= kVoiceSlots || bytes == 0) {
         return false;
     }
-    g_audio.voices[slot] = Voice{true, bytes, kVoiceRate, 0, false, 0};
+    g_audio.voices[slot] = Voice{true, bytes, kVoiceRecordedHertz, 0, false, 0};
     return true;
 }
 
@@ -133,7 +126,8 @@ void PlatformVoiceStop(int slot) {
 bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
     Voice* voice = FindVoice(slot);
     // An attenuation above full level or below silence is refused, as the sound card refuses it.
-    if (voice == nullptr || hundredthsOfDecibel > kFullLevel || hundredthsOfDecibel < kSilence) {
+    if (voice == nullptr || hundredthsOfDecibel > kVoiceFullLevel ||
+        hundredthsOfDecibel < kVoiceSilent) {
         return false;
     }
     voice->volume = hundredthsOfDecibel;
@@ -151,7 +145,7 @@ int32_t HeadlessMusicVolume() {
 
 bool PlatformVoiceSetFrequency(int slot, int hertz) {
     Voice* voice = FindVoice(slot);
-    if (voice == nullptr || hertz < kLowestFrequency || hertz > kHighestFrequency) {
+    if (voice == nullptr || hertz < kVoiceLowestHertz || hertz > kVoiceHighestHertz) {
         return false;
     }
     voice->frequency = hertz;

@@ -11,7 +11,6 @@ namespace {
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
 constexpr int kMixBufferFrames = 1024;
-constexpr int kVoiceCount = 256;  // one mixer channel per sound slot
 
 enum class MixerState { Closed, Open, Failed };
 MixerState g_mixer = MixerState::Closed;
@@ -21,7 +20,7 @@ bool g_tuneHeld = false;  // the tune was running when the hold began, and goes 
 }  // namespace
 
 bool IsAttenuation(int32_t hundredthsOfDecibel) {
-    return hundredthsOfDecibel <= 0 && hundredthsOfDecibel >= -10000;
+    return hundredthsOfDecibel <= kVoiceFullLevel && hundredthsOfDecibel >= kVoiceSilent;
 }
 
 int MixerVolume(int32_t hundredthsOfDecibel) {
@@ -46,7 +45,7 @@ bool OpenMixer() {
         QuitSdlPart(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kVoiceCount);
+    Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot
     g_mixer = MixerState::Open;
     return true;
 }
@@ -60,7 +59,7 @@ void PlatformAudioClose() {
         return;
     }
     PlatformMusicClose();
-    for (int slot = 0; slot < kVoiceCount; ++slot) {
+    for (int slot = 0; slot < kVoiceSlots; ++slot) {
         PlatformVoiceDestroy(slot);
     }
     Mix_CloseAudio();

@@ -13,22 +13,17 @@
 
 namespace {
 
-constexpr int kSlotCount = 256;
-constexpr int kRecordedHertz = 11025;
-constexpr int kLowestHertz = 100;
-constexpr int kHighestHertz = 200000;
-
 struct Voice {
     std::vector<uint8_t> samples;    // as the slot was given them, kept to convert again
     std::vector<uint8_t> converted;  // what the mixer plays
     Mix_Chunk* chunk = nullptr;
-    int hertz = kRecordedHertz;
+    int hertz = kVoiceRecordedHertz;
 };
 
-Voice g_voices[kSlotCount];
+Voice g_voices[kVoiceSlots];
 
 Voice* FindVoice(int slot) {
-    if (slot < 0 || slot >= kSlotCount || g_voices[slot].chunk == nullptr) {
+    if (slot < 0 || slot >= kVoiceSlots || g_voices[slot].chunk == nullptr) {
         return nullptr;
     }
     return &g_voices[slot];
@@ -110,13 +105,13 @@ bool BuildChunk(int slot, Voice& voice, int hertz) {
 }  // namespace
 
 bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
-    if (!MixerIsOpen() || slot < 0 || slot >= kSlotCount || samples == nullptr || bytes == 0) {
+    if (!MixerIsOpen() || slot < 0 || slot >= kVoiceSlots || samples == nullptr || bytes == 0) {
         return false;
     }
     PlatformVoiceDestroy(slot);
     Voice& voice = g_voices[slot];
     voice.samples.assign(samples, samples + bytes);
-    if (!BuildChunk(slot, voice, kRecordedHertz)) {
+    if (!BuildChunk(slot, voice, kVoiceRecordedHertz)) {
         voice.samples.clear();
         return false;
     }
@@ -125,7 +120,7 @@ bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
 }
 
 void PlatformVoiceDestroy(int slot) {
-    if (slot < 0 || slot >= kSlotCount) {
+    if (slot < 0 || slot >= kVoiceSlots) {
         return;
     }
     Voice& voice = g_voices[slot];
@@ -156,7 +151,7 @@ bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
 // frequency while its sounds are silent.
 bool PlatformVoiceSetFrequency(int slot, int hertz) {
     Voice* voice = FindVoice(slot);
-    if (voice == nullptr || hertz < kLowestHertz || hertz > kHighestHertz) {
+    if (voice == nullptr || hertz < kVoiceLowestHertz || hertz > kVoiceHighestHertz) {
         return false;
     }
     return hertz == voice->hertz || BuildChunk(slot, *voice, hertz);

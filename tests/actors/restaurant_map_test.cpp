@@ -2,6 +2,7 @@
 
 #include "actors/chef.h"
 #include "actors/restaurant_map.h"
+#include "video/bitmap.h"
 
 namespace {
 
@@ -110,6 +111,35 @@ TEST_F(MapTest, AClaimedCellTurnsEveryoneAwayAndAReleasedOneAnswersNobody) {
 TEST(MapWithoutGame, CanMoveIsFalseWithoutAMap) {
     g_map = nullptr;
     EXPECT_FALSE(CanMove(DirLeft, 8, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The floor picture is drawn from the same map: a floor cell shows the checkered floor tiles, a
+// solid cell a wall, a piece of furniture or a plant. The sample pixel lies clear of a floor
+// tile's edges and specks, of the shadow thrown from above and of the leaves of a plant below.
+TEST(FloorPictureTest, ItsSolidCellsAreTheMapsSolidCells) {
+    Surface* floor = LoadBitmapSurface(kBitmapFloor);
+    ASSERT_NE(floor, nullptr);
+    // An actor's frame, two tiles high, stands on its tile: the tile is its lower half.
+    auto sample = [floor](int16_t x, int16_t y) {
+        const int32_t px = x * kTileSize + kDrawOffsetX + 7;
+        const int32_t py = (y + 1) * kTileSize + kDrawOffsetY + 10;
+        return floor->pixels[py * floor->width + px];
+    };
+    const uint16_t evenFloor = sample(kDoorX, kDoorY);
+    const uint16_t oddFloor = sample(kDoorX + 1, kDoorY);
+    ASSERT_NE(evenFloor, oddFloor);
+    for (int16_t y = 0; y < kMapRows; ++y) {
+        for (int16_t x = 0; x < kMapColumns; ++x) {
+            const bool solid = kRestaurantLayout[y * kMapColumns + x] == kTileSolid;
+            const uint16_t tile = (kDoorX + kDoorY + x + y) % 2 == 0 ? evenFloor : oddFloor;
+            EXPECT_EQ(sample(x, y) != tile, solid) << "cell " << x << "," << y;
+        }
+    }
+    ReleaseSurface(floor);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound.h"
+#include "video/bitmap.h"
+
 namespace {
 
 std::vector<unsigned char> ReadFile(const std::string& relative) {
@@ -23,7 +26,7 @@ uint16_t U16(const std::vector<unsigned char>& d, size_t at) {
 }
 
 struct BitmapCase {
-    const char* file;
+    std::string file;
     int32_t width;
     int32_t height;
 };
@@ -65,16 +68,17 @@ TEST_P(BitmapTest, EveryOpaquePixelSurvivesSixteenBitColour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resources, BitmapTest,
-    testing::Values(BitmapCase{"102.bmp", 320, 240}, BitmapCase{"103.bmp", 400, 96},
-                    BitmapCase{"104.bmp", 384, 64}, BitmapCase{"105.bmp", 100, 160},
-                    BitmapCase{"106.bmp", 240, 32}, BitmapCase{"107.bmp", 144, 96},
-                    BitmapCase{"108.bmp", 320, 240}, BitmapCase{"109.bmp", 400, 96},
-                    BitmapCase{"110.bmp", 320, 240}, BitmapCase{"111.bmp", 220, 252},
-                    BitmapCase{"112.bmp", 400, 96}, BitmapCase{"113.bmp", 384, 128},
-                    BitmapCase{"114.bmp", 320, 240}, BitmapCase{"115.bmp", 400, 96},
-                    BitmapCase{"icon.bmp", 32, 32}));
+// Every picture of the game at the size the game cuts it by, and the window's icon.
+std::vector<BitmapCase> Pictures() {
+    std::vector<BitmapCase> cases;
+    for (const BitmapSize& size : kBitmapSizes) {
+        cases.push_back({std::to_string(size.id) + ".bmp", size.width, size.height});
+    }
+    cases.push_back({"icon.bmp", 32, 32});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, BitmapTest, testing::ValuesIn(Pictures()));
 
 class SoundTest : public testing::TestWithParam<const char*> {};
 
@@ -105,15 +109,7 @@ TEST_P(SoundTest, IsShortEightBitMonoPcmAt11025) {
     EXPECT_LE(samples, 33075u) << "at most 3 s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest,
-                         testing::Values("beep.wav", "hello.wav", "imjesus.wav", "pants.wav",
-                                         "theman.wav", "poupon.wav", "princess.wav",
-                                         "highscore.wav", "huh.wav", "swallow.wav", "burp.wav",
-                                         "hungry.wav", "yumyum.wav", "ow.wav", "cry.wav",
-                                         "cookalert.wav", "cookfaint.wav", "heydonuts.wav",
-                                         "copalert.wav", "freezepunk.wav", "coming.wav",
-                                         "getover.wav", "copfaint.wav", "reeeady.wav", "begin.wav",
-                                         "gameover.wav", "vorpeat.wav", "zelda.wav"));
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest, testing::ValuesIn(kSoundFiles));
 
 class TuneTest : public testing::TestWithParam<const char*> {};
 

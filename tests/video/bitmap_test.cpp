@@ -110,14 +110,7 @@ TEST_F(BitmapRegionTest, RegionPastTheEdgeOrUnknownIdFailsAndLeavesTheSurface) {
 }
 
 TEST_F(BitmapRegionTest, EveryPictureHasItsSize) {
-    struct Size {
-        int32_t id, width, height;
-    };
-    const Size sizes[] = {{102, 320, 240}, {103, 400, 96},  {104, 384, 64},  {105, 100, 160},
-                          {106, 240, 32},  {107, 144, 96},  {108, 320, 240}, {109, 400, 96},
-                          {110, 320, 240}, {111, 220, 252}, {112, 400, 96},  {113, 384, 128},
-                          {114, 320, 240}, {115, 400, 96}};
-    for (const Size& size : sizes) {
+    for (const BitmapSize& size : kBitmapSizes) {
         Surface* bitmap = LoadBitmapSurface(size.id);
         ASSERT_NE(bitmap, nullptr) << size.id;
         EXPECT_EQ(bitmap->width, size.width) << size.id;

@@ -10,13 +10,11 @@ import struct
 import subprocess
 import sys
 
-SIZES = {102: (320, 240), 103: (400, 96), 104: (384, 64), 105: (100, 160), 106: (240, 32),
-         107: (144, 96), 108: (320, 240), 109: (400, 96), 110: (320, 240), 111: (220, 252),
-         112: (400, 96), 113: (384, 128), 114: (320, 240), 115: (400, 96), "icon": (32, 32)}
-SOUNDS = ["beep", "hello", "imjesus", "pants", "theman", "poupon", "princess", "highscore", "huh",
-          "swallow", "burp", "hungry", "yumyum", "ow", "cry", "cookalert", "cookfaint", "heydonuts",
-          "copalert", "freezepunk", "coming", "getover", "copfaint", "reeeady", "begin", "gameover",
-          "vorpeat", "zelda"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from game_tables import bitmap_sizes, sound_files  # noqa: E402
+
+SIZES = dict(bitmap_sizes(), icon=(32, 32))
+SOUNDS = [os.path.splitext(name)[0] for name in sound_files()]
 TUNES = {"theme": (30, 90), "cooking": (60, 120), "gameover": (3, 8), "highscore": (20, 60)}
 
 

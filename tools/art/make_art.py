@@ -3,10 +3,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from PIL import Image, ImageDraw  # noqa: E402
 
 from bmp import write_bmp  # noqa: E402
 from font import font_sheet  # noqa: E402
+from game_tables import bitmap_sizes  # noqa: E402
 from gfx import new, safe  # noqa: E402
 import interface  # noqa: E402
 from items import effects_sheet, food_sheet  # noqa: E402
@@ -53,9 +55,7 @@ PICTURES = {
     114: ("title", screens.title_picture),
     115: ("cop 2", lambda: cop_sheet(people.COPS[2])),
 }
-SIZES = {102: (320, 240), 103: (400, 96), 104: (384, 64), 105: (100, 160), 106: (240, 32),
-         107: (144, 96), 108: (320, 240), 109: (400, 96), 110: (320, 240), 111: (220, 252),
-         112: (400, 96), 113: (384, 128), 114: (320, 240), 115: (400, 96)}
+SIZES = bitmap_sizes()
 CELLS = {103: (16, 32), 104: (16, 32), 105: (10, 16), 106: (16, 32), 107: (16, 32), 109: (16, 32),
          112: (16, 32), 113: (16, 32), 115: (16, 32)}
 

@@ -1,29 +1,15 @@
 """The restaurant floor with the side panel: the play background.
 
-The grid below is the game's map (0 floor, 2 solid); each solid tile is
-drawn as the piece of furniture or wall that stands there.
+The grid is the game's own map (0 floor, 2 solid), read from its source; each solid tile
+is drawn as the piece of furniture or wall that stands there.
 """
 from font import draw_text
+from game_tables import restaurant_layout
 from lettering import mini_text
 from gfx import (darker, ellipse, hline, lighter, mix, new, px, rect, shaded_ellipse,
                  vline)
 
-LAYOUT = """
-2 2 2 0 0 0 0 0 0 0 0 0 0 0 2 2 2
-2 2 2 0 2 0 2 0 2 0 2 0 2 0 2 2 2
-2 2 2 0 2 0 0 0 0 0 0 0 2 0 2 2 2
-2 2 2 0 2 0 2 0 2 0 2 0 2 0 2 2 2
-2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2
-2 0 2 2 2 0 2 0 2 0 2 0 2 2 2 0 2
-2 0 2 2 2 0 2 0 0 0 2 0 2 2 2 0 2
-2 0 0 0 0 0 2 2 2 2 2 0 0 0 0 0 2
-2 0 2 0 2 0 2 2 2 2 2 0 2 0 2 0 2
-2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2
-2 0 2 0 2 0 2 0 2 0 2 0 2 0 2 0 2
-2 0 0 0 0 0 0 0 2 0 0 0 0 0 0 0 2
-2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2
-"""
-GRID = [[int(v) for v in row.split()] for row in LAYOUT.strip().splitlines()]
+GRID = restaurant_layout()
 COLS, ROWS = 17, 13
 DOOR_X = 8
 

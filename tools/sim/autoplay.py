@@ -10,29 +10,20 @@ script gives the very same game, since the game is the same for the same seed an
 import argparse
 import collections
 import json
+import os
 import subprocess
+import sys
 
-LAYOUT = [
-    "22200000000000222",
-    "22202020202020222",
-    "22202000000020222",
-    "22202020202020222",
-    "20000000000000002",
-    "20222020202022202",
-    "20222020002022202",
-    "20000022222000002",
-    "20202022222020202",
-    "20000000000000002",
-    "20202020202020202",
-    "20000000200000002",
-    "22222222222222222",
-]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from game_tables import restaurant_layout  # noqa: E402
+
+LAYOUT = restaurant_layout()
 STEPS = {"DOWN": (0, 1), "LEFT": (-1, 0), "UP": (0, -1), "RIGHT": (1, 0)}
 FACINGS = ["DOWN", "LEFT", "UP", "RIGHT"]
 
 
 def floor(x, y):
-    return 0 <= x < 17 and 0 <= y < 13 and LAYOUT[y][x] == "0"
+    return 0 <= x < 17 and 0 <= y < 13 and LAYOUT[y][x] == 0
 
 
 def first_step(start, goals, blocked):

@@ -117,4 +117,8 @@ def main(root):
 
 
 if __name__ == "__main__":
+    sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from game_tables import sound_files
+    if sorted(sound_files()) != sorted([*SPOKEN, *SYNTHESISED]):
+        raise SystemExit("the sounds made here are not the sounds the game loads")
     main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
