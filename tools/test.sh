@@ -17,4 +17,9 @@ run_suite() {
 run_suite "$top/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$top/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DPOO_SANITIZE=ON
+# The fuzz targets, built with clang, each given a bounded number of inputs.
+CC=clang CXX=clang++ cmake -S "$top" -B "$top/build/fuzz" -DPOO_WERROR=ON >/dev/null
+cmake --build "$top/build/fuzz" -j "$jobs" --target \
+    fuzz_high_score fuzz_wave fuzz_bitmap fuzz_key_script fuzz_settings
+ctest --test-dir "$top/build/fuzz" --output-on-failure -j "$jobs" -R '^fuzz_'
 echo "All tests passed, plain and under the sanitizers."

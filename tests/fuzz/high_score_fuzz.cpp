@@ -1,0 +1,61 @@
+// HIGHSCORE.DAT's reader and writer: any text gives a table that is written and read back the
+// same, or is refused (the game then shows the "CHEATER!" table); a table the game can hold is
+// always read back as written; the reader never looks past the text.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "screens/high_score_table.h"
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+void ReadAndWriteBack(const uint8_t* data, size_t size) {
+    HighScoreTable table;
+    if (!ParseTable(data, size, table)) {
+        return;
+    }
+    std::string text = FormatTable(table);
+    HighScoreTable again;
+    Check(ParseTable(reinterpret_cast<const uint8_t*>(text.data()), text.size(), again));
+    Check(SameTable(table, again));
+    Check(FormatTable(again) == text);
+}
+
+// Names the name entry can give (no ':' which ends a name in the file) and scores whose text
+// fits the file's eight characters.
+void WriteAndReadBack(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    HighScoreTable table{};
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        std::string name = input.ConsumeBytesAsString(kHighScoreNameSize - 1);
+        for (char& c : name) {
+            if (c == ':') {
+                c = '.';
+            }
+        }
+        std::strncpy(table.names[i], name.c_str(), kHighScoreNameSize - 1);
+        table.scores[i] = input.ConsumeIntegralInRange<int32_t>(-9999999, 99999999);
+    }
+    if (input.ConsumeBool()) {
+        InsertEntry(table, "Newcomer", input.ConsumeIntegralInRange<int32_t>(-9999999, 99999999));
+    }
+    std::string text = FormatTable(table);
+    HighScoreTable read;
+    Check(ParseTable(reinterpret_cast<const uint8_t*>(text.data()), text.size(), read));
+    Check(SameTable(table, read));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ReadAndWriteBack(data, size);
+    WriteAndReadBack(data, size);
+    return 0;
+}
