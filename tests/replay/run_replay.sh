@@ -3,10 +3,11 @@
 #
 # A scenario NAME.keys holds one or more runs, each begun by a line "#run ARGS" (poo-sim's
 # arguments), followed by that run's key lines and "#shots FRAME..." for the frames whose
-# pictures are compared by hash. All runs of a scenario share one working folder, so a later run
+# pictures are compared by a hash of their pixels. All runs of a scenario share one working folder, so a later run
 # sees the HIGHSCORE.DAT of an earlier one. The references are NAME.trace.gz and NAME.shots beside
 # it; with POO_UPDATE_REPLAYS=1 they are written instead of compared.
 set -euo pipefail
+tools="$(cd "$(dirname "$0")" && pwd)"
 sim="$1"
 scenario="$2"
 here="$(cd "$(dirname "$scenario")" && pwd)"
@@ -36,7 +37,8 @@ while [ -f "$work/run$run.args" ]; do
     echo "# run $run" >> "$work/trace"
     cat "$work/run$run.trace" >> "$work/trace"
     for frame in $(cat "$work/run$run.shots"); do
-        echo "$run $frame $(sha256sum < "$work/shot-$run-$frame.png" | cut -d' ' -f1)" >> "$work/shots"
+        echo "$run $frame $(python3 "$tools/picture_hash.py" "$work/shot-$run-$frame.png")" \
+            >> "$work/shots"
     done
     run=$((run + 1))
 done
@@ -48,13 +50,15 @@ if [ "${POO_UPDATE_REPLAYS:-0}" = 1 ]; then
     exit 0
 fi
 status=0
-if ! gzip -d -c "$here/$name.trace.gz" | diff -u - "$work/trace" > "$work/trace.diff"; then
-    echo "$name: the trace differs from the reference (first lines of the diff):"
-    head -c 4000 "$work/trace.diff"
+if ! python3 "$tools/trace_diff.py" "$here/$name.trace.gz" "$work/trace" > "$work/trace.diff"; then
+    echo "$name: the trace differs from the reference:"
+    cat "$work/trace.diff"
     status=1
 fi
-if ! diff -u "$here/$name.shots" "$work/shots"; then
-    echo "$name: pictures differ from the reference"
+if ! diff "$here/$name.shots" "$work/shots" > /dev/null; then
+    echo "$name: pictures differ from the reference (run, frame):"
+    awk 'NR == FNR { seen[$1 " " $2 " " $3] = 1; next } !seen[$0] { print "  run " $1 " frame " $2 }' \
+        "$here/$name.shots" "$work/shots"
     status=1
 fi
 exit $status
