@@ -19,6 +19,13 @@ bool g_onWindowSurface = false;  // the picture goes onto the window's own pixel
 bool g_cursorHidden = false;
 std::string g_lastError;
 
+// The class the desktop entry's StartupWMClass names, and on Wayland the entry's own id, whatever
+// the program file is called; a class the player sets is kept.
+void NameTheWindowClass() {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "poo", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.poogame.Poo", 0);
+}
+
 // The window's own pixels, not a texture SDL would put behind them: without a graphics card
 // a texture means a software GL redrawing the whole screen every frame.
 void AskForPlainWindowPixels() {
@@ -128,6 +135,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
         return true;
     }
     ChooseScreenDrivers();
+    NameTheWindowClass();
     AskForPlainWindowPixels();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         RememberError("no display");
