@@ -33,7 +33,7 @@ installed="$work/stage/usr/bin/poo"
 [ -x "$installed" ] || fail "cmake --install put no program in bin/"
 
 # A screen of its own, on the first free display.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -65,6 +65,10 @@ start() {
     done
     kill "$search" 2>/dev/null && fail "$name: no window called Poo"
     [ -s "$work/$name.window" ] || fail "$name: no window called Poo"
+}
+
+width_of_window() {
+    xwininfo -id "$(head -n 1 "$work/$1.window")" | sed -n 's/^ *Width: //p'
 }
 
 # Escape on the title screen: the game ends with exit code 0.
@@ -104,6 +108,7 @@ for _ in $(seq 60); do
     fi
     sleep 0.5
 done
+[ "$(width_of_window first)" = 1024 ] || fail "the window does not start full screen"
 [ "$shown" = yes ] || fail "the title never showed: $($check shows "$work/screen.xwd" "$source/docs/screenshots/title.png")"
 quit first
 grep -q "no sound/ or music/" "$work/first.err" && fail "the installed game did not find its sounds"
@@ -114,6 +119,7 @@ nothing_in_current_folder first
 # --dir: the scores go there, not to the data folder.
 mkdir "$work/portable"
 start portable "$installed" --window --dir "$work/portable"
+[ "$(width_of_window portable)" = 640 ] || fail "--window: the window is $(width_of_window portable) wide"
 quit portable
 carried_to portable "$work/portable"
 [ ! -e "$work/portable-home/.local/share/poo/HIGHSCORE.DAT" ] || fail "--dir: the data folder was written"
