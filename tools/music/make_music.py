@@ -10,6 +10,7 @@ from sequencer import Song  # noqa: E402
 GROOVE = "x.hhs.hhk.hks.ho"
 GROOVE_FILL = "x.hhs.hhk.s.ssss"
 STRAIGHT = "k.h.s.h.k.h.s.h."
+STRAIGHT_FILL = "k.h.s.h.k.s.s.ss"
 
 # Cooking: the bouncy tune that loops through a game.
 COOK_CHORDS_A = ["C", "Am", "F", "G", "C", "Am", "Dm/G", "C"]
@@ -45,51 +46,49 @@ HIGH_END_CHORDS = HIGH_CHORDS[:7] + ["G"]
 
 
 def cooking():
-    song = Song(bpm=136, bars=46, seed=7)
-    song.chords(["C", "C"], arp=False)
-    song.beat(1, GROOVE)
-    song.advance(1)
-    song.beat(1, GROOVE_FILL)
-    song.advance(1)
-    for lead in ((0, 0.25), (0, 0.5)):
-        song.chords(COOK_CHORDS_A)
-        song.beat(7, GROOVE)
-        song.advance(7)
-        song.beat(1, GROOVE_FILL)
-        song.advance(-7)
-        song.melody(COOK_A, transpose=lead[0], duty=lead[1])
-        song.advance(8)
-    for chords, tune in ((COOK_CHORDS_B, COOK_B), (COOK_CHORDS_A, COOK_A),
-                         (COOK_BRIDGE_CHORDS, COOK_BRIDGE), (COOK_CHORDS_B, COOK_B)):
+    """The tune that loops through a game: it opens on its first verse, and its last bar turns
+    back into it."""
+    song = Song(bpm=136, bars=44, seed=7, loop=True)
+    for chords, tune, duty, fill in ((COOK_CHORDS_A, COOK_A, 0.25, True),
+                                     (COOK_CHORDS_A, COOK_A, 0.5, True),
+                                     (COOK_CHORDS_B, COOK_B, 0.25, False),
+                                     (COOK_CHORDS_A, COOK_A, 0.25, False),
+                                     (COOK_BRIDGE_CHORDS, COOK_BRIDGE, 0.125, False),
+                                     (COOK_CHORDS_B, COOK_B, 0.25, True)):
+        bars = len(chords) - (1 if fill else 0)
         song.chords(chords)
-        song.beat(len(chords), GROOVE)
-        song.melody(tune, duty=0.25 if tune is not COOK_BRIDGE else 0.125)
+        song.beat(bars, GROOVE)
+        if fill:
+            song.advance(bars)
+            song.beat(1, GROOVE_FILL)
+            song.advance(-bars)
+        song.melody(tune, duty=duty)
         song.advance(len(chords))
     return song
 
 
 def theme():
-    song = Song(bpm=112, bars=30, seed=3)
-    song.chords(["F", "Dm", "Bb", "C"], style="held")
-    song.beat(2, "k.......k.......")
-    song.advance(2)
-    song.beat(2, STRAIGHT)
-    song.advance(2)
-    for chords, tune, duty in ((THEME_CHORDS_A, THEME_A, 0.25), (THEME_CHORDS_B, THEME_B, 0.5),
-                               (THEME_CHORDS_A, THEME_A, 0.125)):
+    """The title theme, looped by the menu: three verses, the last one turning back into the
+    first."""
+    song = Song(bpm=112, bars=24, seed=3, loop=True)
+    for chords, tune, duty, pattern in ((THEME_CHORDS_A, THEME_A, 0.25, STRAIGHT),
+                                        (THEME_CHORDS_B, THEME_B, 0.5, STRAIGHT),
+                                        (THEME_CHORDS_A, THEME_A, 0.125, STRAIGHT_FILL)):
         song.chords(chords)
-        song.beat(8, STRAIGHT)
+        song.beat(7, STRAIGHT)
+        song.advance(7)
+        song.beat(1, pattern)
+        song.advance(-7)
         song.melody(tune, duty=duty, vibrato=0.01)
         song.melody(tune, transpose=-12, duty=0.5, gain=0.08)
         song.advance(8)
-    song.chords(["Bb", "F"], style="held")
-    song.melody(["a5.2 c6.2 d6.2 e6.2", "f6.6 r.2"], vibrato=0.012)
-    song.beat(1, "k.......s...s.s.")
     return song
 
 
 def game_over():
-    song = Song(bpm=84, bars=2.3, seed=5)
+    # Played once: a moment of silence first, so that the little of its start the mixer plays on
+    # into at its end is never heard.
+    song = Song(bpm=84, bars=2.3, seed=5, lead_in=0.1)
     song.chords(["Cm", "Fm/G"], style="held", octave=2, arp_gain=0.05)
     song.melody(["g5.2 f5.2 eb5.2 d5.2", "c5.1 b4.1 c5.6"], duty=0.5, vibrato=0.02)
     song.melody(["eb5.2 d5.2 c5.2 b4.2", "g4.2 f4.2 eb4.4"], duty=0.25, gain=0.12)
@@ -98,7 +97,8 @@ def game_over():
 
 
 def high_score():
-    song = Song(bpm=124, bars=16, seed=9)
+    """The table's tune, looped by its screen: its closing bar leads back into the first."""
+    song = Song(bpm=124, bars=16, seed=9, loop=True)
     song.chords(HIGH_CHORDS)
     song.beat(8, GROOVE)
     song.melody(HIGH_A)

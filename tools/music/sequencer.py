@@ -55,15 +55,20 @@ def chord_notes(name):
 
 
 class Mix:
-    def __init__(self, seconds):
+    """One mono mix. A looping mix lets what rings past its end go on at its start, so that the
+    end flows into the beginning with nothing cut off."""
+
+    def __init__(self, seconds, loop=False):
         self.buf = [0.0] * int(seconds * RATE)
+        self.loop = loop
 
     def add(self, start, samples, gain):
         s = int(start * RATE)
         buf = self.buf
-        end = min(len(buf), s + len(samples))
+        n = len(buf)
+        end = s + len(samples) if self.loop else min(n, s + len(samples))
         for i in range(s, end):
-            buf[i] += samples[i - s] * gain
+            buf[i % n] += samples[i - s] * gain
 
 
 def pulse(f, seconds, duty, vibrato=0.0, decay=0.6):
@@ -130,10 +135,12 @@ def hat(rng, seconds=0.035):
 class Song:
     """Renders a song section by section into one mono mix."""
 
-    def __init__(self, bpm, bars, seed=1):
+    def __init__(self, bpm, bars, seed=1, loop=False, lead_in=0.0):
+        """lead_in: seconds of silence before the first note, for a tune that plays once."""
         self.eighth = 30.0 / bpm
         self.bar = 8 * self.eighth
-        self.mix = Mix(bars * self.bar + 0.001)
+        self.lead_in = lead_in
+        self.mix = Mix(lead_in + bars * self.bar + (0.0 if loop else 0.001), loop)
         self.rng = random.Random(seed)
         self.drums = {"k": kick(), "s": snare(self.rng), "h": hat(self.rng), "o": hat(self.rng, 0.12)}
         self.cursor = 0
@@ -143,7 +150,7 @@ class Song:
             t0 = (self.cursor + i) * self.bar
             for pos, length, midi in parse_bar(text):
                 dur = length * self.eighth * 0.92
-                self.mix.add(t0 + pos * self.eighth, pulse(freq(midi + transpose), dur, duty, vibrato), gain)
+                self.mix.add(self.lead_in + t0 + pos * self.eighth, pulse(freq(midi + transpose), dur, duty, vibrato), gain)
 
     def chords(self, names, style="oompah", octave=2, arp=True, gain=0.28, arp_gain=0.08):
         """One chord name per bar ("Dm/G" splits a bar in two): bass line and arpeggio."""
@@ -153,12 +160,13 @@ class Song:
             for h, name in enumerate(halves):
                 root, shape = chord_notes(name)
                 span = 8 // len(halves)
-                start = t0 + h * span * self.eighth
+                start = self.lead_in + t0 + h * span * self.eighth
                 base = 12 * (octave + 1) + root
                 if style == "oompah":
                     for beat in range(span // 2):
                         note = base if beat % 2 == 0 else base + 7 - 12 * (base + 7 > 12 * (octave + 2))
-                        self.mix.add(start + beat * 2 * self.eighth, triangle(freq(note), self.eighth * 1.6), gain)
+                        self.mix.add(start + beat * 2 * self.eighth,
+                                     triangle(freq(note), self.eighth * (2.1 if self.mix.loop else 1.6)), gain)
                 else:
                     self.mix.add(start, triangle(freq(base), span * self.eighth * 0.95), gain)
                 if arp:
@@ -177,7 +185,7 @@ class Song:
                 for hit in ("kh" if ch == "x" else ch):
                     if hit in self.drums:
                         level = gain * (0.35 if hit in "ho" else 1.0)
-                        self.mix.add(t0 + i * step, self.drums[hit], level)
+                        self.mix.add(self.lead_in + t0 + i * step, self.drums[hit], level)
 
     def advance(self, bars):
         self.cursor += bars
@@ -186,7 +194,7 @@ class Song:
         buf = self.mix.buf
         peak = max(abs(v) for v in buf) or 1.0
         scale = 0.89 * 32767 / peak
-        fade = int(0.01 * RATE)
+        fade = 0 if self.mix.loop else int(0.01 * RATE)
         data = bytearray()
         for i, v in enumerate(buf):
             g = min(1.0, i / fade, (len(buf) - 1 - i) / fade) if fade else 1.0
