@@ -100,14 +100,15 @@ bool KeepAside(const std::string& path) {
 
 bool SaveWhileLocked(const std::string& path) {
     StoredTable now = ReadStored();
-    bool unchanged = Unchanged(now);
-    // A table carried over from the current folder goes to the data folder at the first save.
-    if (unchanged && g_newEntries.empty() && !now.carriedOver) {
+    bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
+    // A table carried over from the current folder goes to the data folder at the first save;
+    // otherwise a run that entered nothing leaves the file as it is.
+    bool carry = now.carriedOver && now.state != FileMissing && readable;
+    if (g_newEntries.empty() && !carry) {
         return true;
     }
-    bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
     HighScoreTable table = g_highScores;
-    if (!unchanged && readable) {
+    if (!Unchanged(now) && readable) {
         // Another run saved since: its table, with this run's new entries by the same rule.
         table = now.table;
         for (const NewEntry& entry : g_newEntries) {

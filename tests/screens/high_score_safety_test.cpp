@@ -113,13 +113,18 @@ TEST_F(HighScoreSafety, RunsSavingAtOnceLoseNoEntry) {
     EXPECT_STREQ(table.names[kRuns], "Player 0");
 }
 
-// Nothing entered and the file as found: it stays byte for byte, even what follows the table.
+// Nothing entered: the file stays byte for byte, even what follows the table, whether it is as
+// this run found it or another run saved since.
 TEST_F(HighScoreSafety, RunThatEnteredNothingWritesNothing) {
     std::string text = playersText_ + "\nkept";
     WriteText(File(), text);
     LoadHighScores();
     ASSERT_TRUE(SaveHighScores());
     EXPECT_EQ(ReadText(File()), text);
+    std::string other = FormatTable(With(players_, "Other", 4950)) + "\nalso kept";
+    WriteText(File(), other);
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_EQ(ReadText(File()), other);
 }
 
 // The player's file cannot be opened at start (too many open files): the table shown is the
