@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
 if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
-               lintian desktop-file-utils appstream openbox clang libclang-rt-dev)
+               file lintian desktop-file-utils appstream openbox clang libclang-rt-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do
