@@ -65,18 +65,21 @@ std::string UsageText() {
                "Poo, a small green alien, eats his way through Chef Daduz's restaurant.\n"
                "\n"
                "  --window      start in a window\n"
-               "  --fullscreen  start full screen (the default)\n"
-               "  --dir DIR     keep HIGHSCORE.DAT in DIR, for a portable copy\n"
+               "  --fullscreen  start full screen\n"
+               "  --dir DIR     keep HIGHSCORE.DAT and poo.cfg in DIR, for a portable copy\n"
                "  --version     print the version and exit\n"
                "  --help        print this help and exit\n"
+               "Without --window or --fullscreen the window starts as it was left, full screen\n"
+               "the first time.\n"
                "\n"
                "Keys: arrows walk, Control belches, Enter chooses, Escape goes back or quits,\n"
-               "S or M with minus and plus set the volumes, F11 switches window and full screen.\n"
+               "P pauses, S or M with minus and plus set the volumes, F11 or Alt+Enter switches\n"
+               "between window and full screen.\n"
                "\n"
                "Sounds and music (sound/ and music/) are looked for:\n  ") +
            PlatformAssetPlaces() +
            "\n"
-           "High scores (HIGHSCORE.DAT) are kept in DIR, else in the player's data folder:\n  " +
+           "High scores and settings are kept in DIR, else in the player's data folder:\n  " +
            PlatformDataPlace() + "\n";
 }
 
