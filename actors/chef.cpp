@@ -19,7 +19,7 @@ Chef::Chef() : Walker(kBitmapChef) {
 }
 
 void Chef::Reset() {
-    alert = 0;
+    alert = ChefCalm;
     dx = dy = 0;
     alertPause = 0;
     stepCount = 0;
@@ -37,8 +37,8 @@ void Chef::Update() {
 }
 
 void Chef::LookOut() {
-    if ((state == ChefStand || state == ChefRun) && alert != 2 && SeesPoo()) {
-        alert = 2;
+    if ((state == ChefStand || state == ChefRun) && alert != ChefStartled && SeesPoo()) {
+        alert = ChefStartled;
         alertPause = kChefAlertPause;
         dropCountdown = kChefDropCountdown;
         burstFrame = 0;
@@ -48,7 +48,7 @@ void Chef::LookOut() {
 
 // He lets go of his tile and drops a condiment, unless food already lies there.
 void Chef::Faint() {
-    alert = 0;
+    alert = ChefCalm;
     prevState = state;
     state = ChefFaint;
     frame = 0;
@@ -77,9 +77,9 @@ void Chef::Think() {
         return;
     }
     ++stepCount;
-    if (alert == 2) {
+    if (alert == ChefStartled) {
         // The startled pause is over: he turns his back on Poo.
-        alert = 0;
+        alert = ChefCalm;
         prevState = state;
         state = ChefStand;
         facing = Reverse(facing);
@@ -145,7 +145,7 @@ bool Chef::SeesPoo() const {
 
 void Chef::NextFrame() {
     AdvanceFrame();
-    if (alert == 2) {
+    if (alert == ChefStartled) {
         prevState = state;
         state = ChefAlert;
     }
@@ -162,7 +162,7 @@ void Chef::NextFrame() {
 
 void Chef::Draw() {
     DrawState(!IsKnockedOut());
-    if (alert == 2) {
+    if (alert == ChefStartled) {
         DrawBurst();
     }
 }

@@ -15,6 +15,12 @@ enum ChefState : int16_t {
     ChefGetUp = WalkerGetUp,
 };
 
+// His alert: calm, or startled by the sight of Poo.
+enum ChefAlertLevel : int16_t {
+    ChefCalm = 0,
+    ChefStartled = 2,
+};
+
 constexpr int16_t kChefStates = 6;
 constexpr int16_t kChefFrameCounts[kChefStates] = {1, 6, 1, 13, 3, 13};
 constexpr uint32_t kChefMoveInterval = 20;
@@ -25,7 +31,6 @@ constexpr int16_t kChefDropCountdown = 10;
 constexpr int16_t kChefAlertPause = 200;
 constexpr int16_t kChefLyingTicks = 100;
 
-// His alert is 0 calm, 2 startled.
 class Chef : public Walker {
    public:
     Chef();

@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "actors/restaurant_map.h"
+#include "core/bounce.h"
 #include "video/bitmap.h"
 
 const FoodValue kFoodTable[kFoodKinds] = {
@@ -15,9 +16,7 @@ namespace {
 
 constexpr int16_t kStartHeight = 16;
 constexpr double kStartVelocity = 4.0;
-constexpr double kGravity = 0.5;
-constexpr double kTerminalVelocity = -4.0;
-constexpr double kMaxBounces = 4.0;
+constexpr BounceRule kFoodBounce{0.5, -4.0, 4};
 constexpr uint32_t kBounceInterval = 30;
 
 }  // namespace
@@ -69,18 +68,7 @@ void Food::BounceStep() {
     if (bounceClock <= bounceInterval) {
         return;
     }
-    velocity -= kGravity;
-    if (velocity < kTerminalVelocity) {
-        velocity = kTerminalVelocity;
-    }
-    height = static_cast<int16_t>(height + static_cast<int16_t>(velocity));
-    if (height < 1) {
-        height = 0;
-        velocity = kStartVelocity - bounces;
-        if (bounces < kMaxBounces) {
-            bounces += 1.0;
-        }
-    }
+    StepBounce(kFoodBounce, height, velocity, bounces);
     bounceClock -= bounceInterval;
 }
 

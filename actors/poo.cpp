@@ -72,7 +72,7 @@ void Poo::Reset() {
     dx = dy = 0;
     pushUp = pushDown = pushLeft = pushRight = 0;
     holdUp = holdDown = holdLeft = holdRight = 0;
-    hungerTicks = 50;
+    hungerTicks = kHungerAfterReset;
     ClearCondiments();
     walkArmed = walkChecked = 0;
     walkStep = 0;

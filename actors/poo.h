@@ -17,16 +17,20 @@ enum PooState : int16_t {
 constexpr int16_t kPooStates = 5;
 constexpr int16_t kPooFrameCounts[kPooStates] = {1, 6, 6, 14, 20};
 constexpr int16_t kCloudFrames = 9;
+constexpr uint32_t kCloudInterval = 100;  // milliseconds a frame of the belch cloud shows
 constexpr uint32_t kPooAnimInterval = 60;
 constexpr uint32_t kPooCryAnimInterval = 100;
 constexpr int16_t kNoCondiment = 11;  // an empty condiment slot
+// A condiment of food kind k is kept as k + 1: ketchup 12, mustard 13, soy sauce 14, hot sauce 15.
+constexpr int16_t kKeptKetchup = 12;
 constexpr int16_t kCondimentSlots = 3;
 constexpr int16_t kStomachStart = 30;
 constexpr int16_t kStomachMax = 60;
 constexpr int16_t kBelchCost = 10;
 constexpr int16_t kHungryLevel = 5;
-constexpr int16_t kHungerPeriod = 40;  // the stomach loses a unit every 41 steps
-constexpr int16_t kHoldToWalk = 4;     // a key held longer than this many steps walks Poo
+constexpr int16_t kHungerPeriod = 40;      // the stomach loses a unit every 41 steps
+constexpr int16_t kHungerAfterReset = 50;  // a new game's first unit lasts a little longer
+constexpr int16_t kHoldToWalk = 4;         // a key held longer than this many steps walks Poo
 
 struct TilePosition {
     int16_t x;
@@ -67,7 +71,7 @@ class Poo : public Actor {
     int16_t cloudY = 0;
     int16_t cloudFrame = 0;
     uint32_t cloudClock = 0;
-    uint32_t cloudInterval = 100;
+    uint32_t cloudInterval = kCloudInterval;
     int16_t stomach = kStomachStart;
     uint32_t score = 0;
     uint8_t pushUp = 0;

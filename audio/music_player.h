@@ -18,6 +18,12 @@ constexpr int32_t kMusicCannotPause = static_cast<int32_t>(0x80000001u);
 constexpr int32_t kMusicNotLoaded = static_cast<int32_t>(0x80000002u);
 constexpr int32_t kMusicCannotStop = static_cast<int32_t>(0x80000003u);
 constexpr int32_t kMusicNoVolume = static_cast<int32_t>(0x80000004u);
+// Failure codes of the platform: the tune cannot be opened, or the platform refused the
+// operation.
+constexpr int32_t kMusicCannotOpen = static_cast<int32_t>(0x80040216u);
+constexpr int32_t kMusicPlatformFailed = static_cast<int32_t>(0x80004005u);
+// Init on a player that is already open.
+constexpr int32_t kMusicAlreadyOpen = 1;
 
 class MusicPlayer {
    public:

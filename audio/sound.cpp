@@ -52,7 +52,7 @@ int InitSound() {
     return 1;
 }
 
-int LoadSound(const char* fileName, uint32_t) {
+int LoadSound(const char* fileName) {
     int slot = 0;
     while (slot < kMaxSounds && g_soundSlots[slot].state != 0) {
         ++slot;
@@ -78,8 +78,7 @@ int LoadSound(const char* fileName, uint32_t) {
 }
 
 void LoadGameSound(const char* fileName) {
-    constexpr uint32_t kFrequencyPanVolume = 224;
-    LoadSound(fileName, kFrequencyPanVolume);
+    LoadSound(fileName);
 }
 
 void LoadAllSounds() {
@@ -89,7 +88,7 @@ void LoadAllSounds() {
     }
 }
 
-int PlaySoundEffect(int slot, uint32_t, int, int, int) {
+int PlaySoundEffect(int slot) {
     if (!HasSound(slot)) {
         return 1;
     }

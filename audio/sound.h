@@ -49,10 +49,10 @@ extern SoundSlot g_soundSlots[kMaxSounds];
 extern const char* const kSoundFiles[kSoundCount];
 
 int InitSound();
-int LoadSound(const char* fileName, uint32_t controlFlags);
+int LoadSound(const char* fileName);
 void LoadGameSound(const char* fileName);
 void LoadAllSounds();
-int PlaySoundEffect(int slot, uint32_t playFlags = 0, int = 0, int = 0, int = 0);
+int PlaySoundEffect(int slot);
 int StopSound(int slot);
 int StopAllSounds();
 int DeleteSound(int slot);

@@ -2,6 +2,7 @@
 
 #include "actors/poo.h"
 #include "audio/music_player.h"
+#include "core/bounce.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
@@ -21,8 +22,7 @@ uint8_t g_typingHeld = 0;
 
 namespace {
 
-constexpr double kCardGravity = 0.25;
-constexpr double kCardTerminalVelocity = -16.0;
+constexpr BounceRule kCardBounce{0.25, -16.0, kCardMaxBounces};
 
 int32_t Score() {
     return static_cast<int32_t>(g_poo->GetScore());
@@ -123,18 +123,7 @@ bool NameEntryStep() {
 }
 
 void BounceGameOverPicture() {
-    g_cardVelocity -= kCardGravity;
-    if (g_cardVelocity < kCardTerminalVelocity) {
-        g_cardVelocity = kCardTerminalVelocity;
-    }
-    g_cardOffset = static_cast<int16_t>(g_cardOffset + static_cast<int16_t>(g_cardVelocity));
-    if (g_cardOffset <= 0) {
-        g_cardOffset = 0;
-        g_cardVelocity = kCardMaxBounces - g_cardBounces;
-        if (g_cardBounces < kCardMaxBounces) {
-            ++g_cardBounces;
-        }
-    }
+    StepBounce(kCardBounce, g_cardOffset, g_cardVelocity, g_cardBounces);
 }
 
 void DrawGameOver() {
@@ -148,7 +137,7 @@ void DrawGameOver() {
     SetTextBox(16, 150, 150, 200);
     if (IsHighScore()) {
         DrawText("You got a high score!  Enter your name:");
-        SetTextBox(16, 200, 150, 240);
+        SetTextBox(16, 200, 150, kScreenHeight);
         DrawText(g_playerName);
     } else {
         DrawText("And you didn't even get a high score - try harder!");

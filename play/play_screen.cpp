@@ -61,7 +61,7 @@ void DrawCondiments() {
     for (int16_t i = 0; i < 3; ++i) {
         int16_t condiment = g_poo->GetCondiment(i);
         if (condiment != kNoCondiment) {
-            BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[condiment - 12]);
+            BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[condiment - kKeptKetchup]);
         }
     }
 }

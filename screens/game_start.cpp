@@ -21,7 +21,6 @@ namespace {
 
 constexpr int16_t kChefStartX = 13;
 constexpr int16_t kChefStartY = 7;
-constexpr uint32_t kCloudInterval = 100;
 
 void ShowReadyPicture() {
     BlitSprite(100, 107, 75, 25, g_readyPicture[g_readyFrame]);

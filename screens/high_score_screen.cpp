@@ -4,6 +4,7 @@
 #include "audio/music_player.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
+#include "platform/platform.h"
 #include "screens/high_score_file.h"
 #include "screens/screen_art.h"
 #include "video/display.h"
@@ -26,7 +27,7 @@ void RunHighScores() {
         g_keyLatch = 0;
     }
     // The picture covers the whole screen; the text keeps whatever advance the last screen set.
-    BlitSprite(0, 0, 320, 240, g_highScorePicture);
+    BlitSprite(0, 0, kScreenWidth, kScreenHeight, g_highScorePicture);
     for (int i = 0; i < kHighScoreCount; ++i) {
         int32_t top = 58 + 16 * i;
         SetTextBox(83, top, 183, top + 16);

@@ -8,6 +8,7 @@
 #include "audio/sound.h"
 #include "core/game_state.h"
 #include "core/settings.h"
+#include "platform/platform.h"
 #include "screens/high_score_file.h"
 #include "screens/main_menu.h"
 #include "screens/screen_art.h"
@@ -32,7 +33,7 @@ void ShowStage(int stage) {
     }
     BlitSprite(123, 106, 72, 28, g_loadingBar[stage]);
     for (int line = 0; line <= stage; ++line) {
-        SetTextBox(5, 10 * line, 320, 240);
+        SetTextBox(5, 10 * line, kScreenWidth, kScreenHeight);
         DrawText(kLoadingLines[line]);
     }
     FlipScreen();

@@ -6,9 +6,11 @@
 #include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
+#include "core/bounce.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "input/keyboard.h"
+#include "platform/platform.h"
 #include "screens/high_score_file.h"
 #include "screens/screen_art.h"
 #include "video/display.h"
@@ -35,7 +37,7 @@ namespace {
 
 constexpr int16_t kCurtainGone = -320;
 constexpr int16_t kCurtainOpenForKeys = -60;
-constexpr int32_t kMaxPanelBounces = 10;
+constexpr BounceRule kPanelBounce{0.5, -4.0, 10};
 
 // Lowers (-1) or raises (+1) the volume whose bar is on screen.
 void ChangeShownVolume(int direction) {
@@ -162,18 +164,7 @@ void LogicStep() {
         ++g_menuTimer;
     }
     if (g_curtainOffset <= kCurtainOpenForKeys) {
-        g_panelVelocity -= 0.5;
-        if (g_panelVelocity < -4.0) {
-            g_panelVelocity = -4.0;
-        }
-        g_panelOffset += static_cast<int32_t>(g_panelVelocity);
-        if (g_panelOffset <= 0) {
-            g_panelOffset = 0;
-            g_panelVelocity = kMaxPanelBounces - g_panelBounces;
-            if (g_panelBounces < kMaxPanelBounces) {
-                ++g_panelBounces;
-            }
-        }
+        StepBounce(kPanelBounce, g_panelOffset, g_panelVelocity, g_panelBounces);
     }
     if (g_soundVolumeTimer > 0) {
         --g_soundVolumeTimer;
@@ -228,7 +219,7 @@ void DrawVolumeBar(const Surface* icon, int32_t pieces) {
 
 void DrawMenu() {
     FillSurface(g_backBuffer, 0);
-    BlitSprite(0, 0, 320, 240, g_titlePicture);
+    BlitSprite(0, 0, kScreenWidth, kScreenHeight, g_titlePicture);
     BlitSprite(180, 128 + g_panelOffset, 126, 84, g_menuPanel);
     SetTextBox(193, 136, 300, 160);
     SetCharAdvance(9);
@@ -255,7 +246,7 @@ void DrawMenu() {
         }
     }
     for (int c = 0; c < 20 && g_curtainOffset + 256 > 0; ++c) {
-        BlitSprite(16 * c, g_curtainOffset + 240, 16, 16, g_curtainEdgeTile);
+        BlitSprite(16 * c, g_curtainOffset + kScreenHeight, 16, 16, g_curtainEdgeTile);
     }
     if (g_logoShown) {
         BlitSprite(136, 100, 46, 31, g_presentsLogo);

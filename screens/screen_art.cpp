@@ -1,5 +1,6 @@
 #include "screens/screen_art.h"
 
+#include "platform/platform.h"
 #include "video/bitmap.h"
 
 Surface* g_loadingBar[kLoadingBarCount] = {};
@@ -39,7 +40,7 @@ const ArtPiece kArtPieces[] = {
     {&g_loadingBar[2], 72, 28, kBitmapInterface, 0, 196},
     {&g_loadingBar[3], 72, 28, kBitmapInterface, 0, 224},
     {&g_secretPicture, 29, 42, kBitmapInterface, 191, 84},
-    {&g_titlePicture, 320, 240, kBitmapTitle, 0, 0},
+    {&g_titlePicture, kScreenWidth, kScreenHeight, kBitmapTitle, 0, 0},
     {&g_menuPanel, 126, 84, kBitmapInterface, 94, 0},
     {&g_menuStar, 23, 21, kBitmapInterface, 57, 84},
     {&g_presentsLogo, 46, 31, kBitmapInterface, 0, 109},
@@ -49,7 +50,7 @@ const ArtPiece kArtPieces[] = {
     {&g_volumePiece, 5, 13, kBitmapInterface, 103, 84},
     {&g_volumePieceFull, 5, 13, kBitmapInterface, 108, 84},
     {&g_musicVolumeIcon, 20, 13, kBitmapInterface, 113, 84},
-    {&g_floorPicture, 320, 240, kBitmapFloor, 0, 0},
+    {&g_floorPicture, kScreenWidth, kScreenHeight, kBitmapFloor, 0, 0},
     {&g_stomachFrame, 39, 83, kBitmapInterface, 0, 0},
     {&g_stomachBack, 39, 83, kBitmapInterface, 39, 0},
     {&g_scoreBox, 57, 26, kBitmapInterface, 0, 83},
@@ -61,8 +62,8 @@ const ArtPiece kArtPieces[] = {
     {&g_condimentIcons[1], 16, 32, kBitmapFood, 192, 0},
     {&g_condimentIcons[2], 16, 32, kBitmapFood, 208, 0},
     {&g_condimentIcons[3], 16, 32, kBitmapFood, 224, 0},
-    {&g_gameOverPicture, 320, 240, kBitmapGameOver, 0, 0},
-    {&g_highScorePicture, 320, 240, kBitmapHighScores, 0, 0},
+    {&g_gameOverPicture, kScreenWidth, kScreenHeight, kBitmapGameOver, 0, 0},
+    {&g_highScorePicture, kScreenWidth, kScreenHeight, kBitmapHighScores, 0, 0},
 };
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
             PlaceCop(0, c.blockerX, c.blockerY, DirDown);
         }
         Tick(g_chef);
-        EXPECT_EQ(g_chef->alert == 2, c.seen) << c.what;
+        EXPECT_EQ(g_chef->alert == ChefStartled, c.seen) << c.what;
     }
 }
 
@@ -187,14 +187,14 @@ TEST_F(ChefTest, AFaintWhileStartledLetsThePauseRunOutBeforeHisLyingTimeStarts) 
     PlaceChef(3, 9, DirRight);
     PlacePoo(6, 9);
     Tick(g_chef);
-    ASSERT_EQ(g_chef->alert, 2);
+    ASSERT_EQ(g_chef->alert, ChefStartled);
     for (int tick = 0; tick < 50; ++tick) {
         Tick(g_chef);
     }
     g_poo->PlaceCloud(3, 9);
     Tick(g_chef);
     ASSERT_EQ(g_chef->state, ChefFaint);
-    EXPECT_EQ(g_chef->alert, 0);
+    EXPECT_EQ(g_chef->alert, ChefCalm);
     const int16_t pauseLeft = g_chef->alertPause;
     EXPECT_EQ(pauseLeft, kChefAlertPause - 52);
     g_poo->cloudActive = 0;
@@ -210,15 +210,15 @@ TEST_F(ChefTest, StartledHeStandsTwoHundredTicksThenTurnsHisBack) {
     PlaceChef(3, 9, DirRight);
     PlacePoo(6, 9);
     Tick(g_chef);
-    ASSERT_EQ(g_chef->alert, 2);
+    ASSERT_EQ(g_chef->alert, ChefStartled);
     EXPECT_EQ(g_chef->dropCountdown, 10);
     for (int tick = 0; tick < 199; ++tick) {
         Tick(g_chef);
         ASSERT_EQ(g_chef->pixelX, 48);
-        ASSERT_EQ(g_chef->alert, 2);
+        ASSERT_EQ(g_chef->alert, ChefStartled);
     }
     Tick(g_chef);
-    EXPECT_EQ(g_chef->alert, 0);
+    EXPECT_EQ(g_chef->alert, ChefCalm);
     EXPECT_EQ(g_chef->facing, DirLeft);
     EXPECT_EQ(g_chef->dx, -1);
 }
@@ -280,7 +280,7 @@ TEST_F(ChefTest, ResetKeepsPlaceAndKindRangeButClearsHisMood) {
     g_chef->minFoodKind = 3;
     g_chef->maxFoodKind = 6;
     g_chef->Reset();
-    EXPECT_EQ(g_chef->alert, 0);
+    EXPECT_EQ(g_chef->alert, ChefCalm);
     EXPECT_EQ(g_chef->alertPause, 0);
     EXPECT_EQ(g_chef->dropCountdown, 10);
     EXPECT_EQ(g_chef->minFoodKind, 3);
