@@ -103,7 +103,7 @@ bool SaveWhileLocked(const std::string& path) {
     bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
     // A table carried over from the current folder goes to the data folder at the first save;
     // otherwise a run that entered nothing leaves the file as it is.
-    bool carry = now.carriedOver && now.state != FileMissing && readable;
+    bool carry = now.carriedOver && readable;
     if (g_newEntries.empty() && !carry) {
         return true;
     }
