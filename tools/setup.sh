@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs on Debian 12, only what is missing, what building the game needs; with --play only
-# what playing needs, without the tools that build and run the tests and check the package.
+# what playing needs, without the tools that build and run the tests and check the package; with
+# --windows only what cross-building the Windows zip needs.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
@@ -8,6 +9,13 @@ if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev)
 fi
+# Cross-building the Windows zip; the tests run it under Wine.
+windows=(g++-mingw-w64-x86-64-posix dpkg-dev zip googletest)
+case "${1:-}" in
+    --play) ;;
+    --windows) packages=(cmake "${windows[@]}") ;;
+    *) packages+=("${windows[@]}" wine64 unzip) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

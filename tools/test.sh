@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up and runs every test twice: as built, and built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Warnings are errors in both builds.
+# UndefinedBehaviorSanitizer; gives the fuzz targets a bounded run; then builds the Windows zip
+# and runs it under Wine. Warnings are errors in every build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/setup.sh"
@@ -22,4 +23,8 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$top/build/fuzz" -DPOO_WERROR=ON >/dev/
 cmake --build "$top/build/fuzz" -j "$jobs" --target \
     fuzz_high_score fuzz_wave fuzz_bitmap fuzz_key_script fuzz_settings
 ctest --test-dir "$top/build/fuzz" --output-on-failure -j "$jobs" -R '^fuzz_'
-echo "All tests passed, plain and under the sanitizers."
+
+# The Windows build, cross-built into its zip and run under Wine.
+zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
+"$top/tests/windows/run_under_wine.sh" "$zip" "$top/build/windows/test_windows.exe"
+echo "All tests passed, plain, under the sanitizers and on Windows under Wine."
