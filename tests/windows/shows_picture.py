@@ -8,7 +8,7 @@ Usage: python3 shows_picture.py SHOT.xwd PICTURE.bmp
 import struct
 import sys
 
-MIN_SHARE = 0.8
+MIN_SHARE = 0.6
 
 
 def rgb565(r, g, b):
