@@ -23,9 +23,13 @@ from wav import RATE, finish, level, trim, write_wav  # noqa: E402
 POO = ("en-us+poo", 50, 175, ["phaser", "0.8", "0.74", "3", "0.4", "0.5", "tremolo", "18", "20"],
        (5, 0.015))
 POO_SLOW = ("en-us+poo", 50, 130, POO[3], POO[4])
+# The Chef growls his accent through a rough man's voice; the cops bark through a buzzing
+# synthetic one, roughened like a loud-hailer; the announcer is a clean deep synthetic voice,
+# drawn out when he asks whether the player is ready.
 CHEF = ("en-us+m2", 50, 160, ["overdrive", "3", "bass", "+3"], None)
-COP = ("en-us+m3", 30, 160, ["overdrive", "4", "bass", "+3"], None)
-ANNOUNCER = ("en-us+announcer", 50, 160, ["bass", "+2"], None)
+COP = ("en-us+klatt", 30, 160, ["overdrive", "4", "bass", "+3"], None)
+ANNOUNCER = ("en-us+klatt3", 50, 160, ["bass", "+2"], None)
+ANNOUNCER_SLOW = ("en-us+klatt3", 50, 110, ANNOUNCER[3], None)
 # Every voice is compressed a little, so that its words keep their loudness under the headroom
 # all effects share.
 COMPRESSION = ["compand", "0.002,0.12", "6:-40,-40,-25,-14,0,-8", "0", "-90", "0.002", "norm", "-1",
@@ -44,13 +48,13 @@ SPOKEN = {
     "hungry.wav": (POO_SLOW, "So hungry..."),
     "yumyum.wav": (POO, "Yum yum!"),
     "ow.wav": (POO, "Ow!"),
-    "cookalert.wav": (CHEF, "Aah! Ze alien!"),
+    "cookalert.wav": (CHEF, "Aah, ze alien!"),
     "heydonuts.wav": (COP, "Hey donuts!"),
     "copalert.wav": (COP, "Hey you!"),
     "freezepunk.wav": (COP, "Freeze punk!"),
     "coming.wav": (COP, "Here I come!"),
     "getover.wav": (COP, "Get over here!"),
-    "reeeady.wav": (ANNOUNCER, "Reeeeady?"),
+    "reeeady.wav": (ANNOUNCER_SLOW, "Ready?"),
     "begin.wav": (ANNOUNCER, "Begin!"),
     "gameover.wav": (ANNOUNCER, "Game over."),
 }

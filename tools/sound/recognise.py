@@ -21,7 +21,7 @@ from wav import RATE, finish, write_wav  # noqa: E402
 
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 # Stretched words as the recogniser's dictionary spells them.
-SPELLING = {"hellooo": "hello", "reeeeady": "ready", "aah": "ah", "favourite": "favorite"}
+SPELLING = {"hellooo": "hello", "aah": "ah", "favourite": "favorite"}
 
 
 def words(text):
