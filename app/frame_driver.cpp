@@ -10,6 +10,7 @@
 #include "app/game_clock.h"
 #include "app/mode_handlers.h"
 #include "app/pause.h"
+#include "app/screenshot.h"
 #include "app/settings_file.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -52,11 +53,13 @@ bool InitializeGame() {
     g_firstFrame = true;
     ResetPause();
     ResetKeptSettings();
+    ResetScreenshots();
     return true;
 }
 
 bool RunFrame() {
     ReadKeyboard();
+    ScreenshotStep();
     if (PauseStep()) {
         return true;
     }

@@ -27,6 +27,7 @@ enum PlatformEvent {
 };
 PlatformEvent PlatformPollEvent();  // takes at most one event, never waits
 bool PlatformFullScreen();          // the window covers the screen, rather than being a window
+int PlatformPictureScale();         // the whole scale the window shows the picture at now
 // The window is the player's: it has the keyboard focus and is not minimised.
 bool PlatformWindowActive();
 
@@ -34,6 +35,8 @@ bool PlatformWindowActive();
 uint32_t PlatformMilliseconds();
 // The calendar time start-up seeds the random generator with.
 uint32_t PlatformCalendarTime();
+// The local date and time, to name a file by: "2026-12-18_20-16-05".
+std::string PlatformDateTimeName();
 
 // Shows a 320x240 picture of 5-6-5 pixels and waits for the next tick of the steady 60 Hz clock.
 void PlatformPresent(const uint16_t* pixels);
@@ -104,6 +107,8 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
 // puts it on the disk and then in place of 'path' in one step. False: 'path' is as it was, and
 // 'whyNot' says in a few words what failed.
 bool PlatformReplaceFile(const std::string& path, const std::string& contents, std::string& whyNot);
+// Makes the folder when it is missing; false when there is none after.
+bool PlatformMakeFolder(const std::string& path);
 // Gives 'path' the name 'newPath', never over anything already called that.
 bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 // Waits a little for the right to rewrite 'path' alone among the game's runs; a handle for

@@ -24,6 +24,8 @@ void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
 void HeadlessPostClose();
 // The window loses or regains the keyboard focus.
 void HeadlessSetWindowActive(bool active);
+// The whole scale the window shows the picture at (1 at first).
+void HeadlessSetPictureScale(int scale);
 
 // The last picture shown, 320x240 pixels of 5-6-5, and how many have been shown.
 const uint16_t* HeadlessFrame();

@@ -1,5 +1,6 @@
 // The window that is not there: a virtual clock set from outside and pictures kept in memory.
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/headless/headless.h"
@@ -17,6 +18,7 @@ struct HeadlessMachine {
     bool closePending = false;
     bool windowActive = true;
     bool fullScreen = true;
+    int pictureScale = 1;
     std::array<uint8_t, 256> keys{};
     std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
     const uint16_t* shown = nullptr;  // the picture shown last, not yet copied into frame
@@ -100,6 +102,14 @@ PlatformEvent PlatformPollEvent() {
     return PlatformEventNone;
 }
 
+void HeadlessSetPictureScale(int scale) {
+    g_machine.pictureScale = scale;
+}
+
+int PlatformPictureScale() {
+    return g_machine.pictureScale;
+}
+
 bool PlatformFullScreen() {
     return g_machine.fullScreen;
 }
@@ -113,6 +123,15 @@ uint32_t PlatformMilliseconds() {
 }
 uint32_t PlatformCalendarTime() {
     return g_machine.seed;
+}
+
+// A day that never changes and the hours of the virtual clock, so names are the same every run.
+std::string PlatformDateTimeName() {
+    uint32_t seconds = g_machine.time / 1000;
+    char name[32];
+    std::snprintf(name, sizeof(name), "2000-01-01_%02u-%02u-%02u", seconds / 3600 % 24,
+                  seconds / 60 % 60, seconds % 60);
+    return name;
 }
 
 // The game leaves a picture it has shown alone until its next frame, so the picture is copied

@@ -201,3 +201,9 @@ std::string PlatformExecutableFolder() {
     std::string text(path, static_cast<size_t>(length));
     return text.substr(0, text.rfind('/') + 1);
 }
+
+bool PlatformMakeFolder(const std::string& path) {
+    struct stat status {};
+    return mkdir(path.c_str(), 0755) == 0 ||
+           (errno == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+}

@@ -35,6 +35,15 @@ uint32_t PlatformCalendarTime() {
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
+std::string PlatformDateTimeName() {
+    std::time_t now = std::time(nullptr);
+    char name[32] = "";
+    if (const std::tm* local = std::localtime(&now)) {
+        std::strftime(name, sizeof(name), "%Y-%m-%d_%H-%M-%S", local);
+    }
+    return name;
+}
+
 void WaitForNextFrameTick() {
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();

@@ -33,6 +33,17 @@ void WatchWindowFocus() {
     g_watching = true;
 }
 
+int PlatformPictureScale() {
+    SDL_Window* window = GameWindow();
+    if (window == nullptr) {
+        return 1;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    return PicturePlace(width, height).w / kScreenWidth;
+}
+
 bool PlatformFullScreen() {
     SDL_Window* window = GameWindow();
     return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -211,3 +211,12 @@ std::string PlatformExecutableFolder() {
     }
     return NarrowText(path.substr(0, path.find_last_of(L"\\/") + 1));
 }
+
+bool PlatformMakeFolder(const std::string& path) {
+    std::wstring wide = WideText(path);
+    if (CreateDirectoryW(wide.c_str(), nullptr)) {
+        return true;
+    }
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
