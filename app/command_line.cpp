@@ -35,6 +35,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
         } else if (argument == "--window") {
             line.fullScreen = false;
             line.screenChosen = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--fullscreen") {
             line.fullScreen = true;
             line.screenChosen = true;
@@ -60,13 +62,14 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
 
 std::string UsageText() {
     return std::string(
-               "Usage: poo [--window | --fullscreen] [--dir DIR]\n"
+               "Usage: poo [--window | --fullscreen] [--dir DIR] [--verbose]\n"
                "       poo --help | --version\n"
                "Poo, a small green alien, eats his way through Chef Daduz's restaurant.\n"
                "\n"
                "  --window      start in a window\n"
                "  --fullscreen  start full screen\n"
                "  --dir DIR     keep HIGHSCORE.DAT and poo.cfg in DIR, for a portable copy\n"
+               "  --verbose     say how the picture is shown (POO_RENDERER=gpu or cpu chooses)\n"
                "  --version     print the version and exit\n"
                "  --help        print this help and exit\n"
                "Without --window or --fullscreen the window starts as it was left, full screen\n"
@@ -100,5 +103,5 @@ int RunCommandLine(int argc, const char* const* argv) {
     }
     ChooseDataFolder(line.dataFolder);
     LoadSettings();
-    return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen);
+    return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen, line.verbose);
 }

@@ -8,6 +8,7 @@ struct CommandLine {
     bool version = false;
     bool fullScreen = true;
     bool screenChosen = false;  // --window or --fullscreen given, over the kept setting
+    bool verbose = false;       // say how the picture is shown
     std::string dataFolder;     // empty: the player's data folder
 };
 

@@ -63,7 +63,7 @@ void PostWindowMessage(WindowMessage message) {
     g_messages.push_back(message);
 }
 
-bool StartProgram(bool fullScreen) {
+bool StartProgram(bool fullScreen, bool verbose) {
     PlatformHideCursor();
     g_messages.clear();
     g_loopEnded = false;
@@ -71,6 +71,9 @@ bool StartProgram(bool fullScreen) {
         std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",
                      PlatformLastError());
         return false;
+    }
+    if (verbose) {
+        std::fprintf(stderr, "poo: the picture is %s\n", PlatformPresenting());
     }
     SetWindowIcon();
     InitializeGame();
@@ -97,8 +100,8 @@ int FinishProgram() {
     return 0;
 }
 
-int RunProgram(bool fullScreen) {
-    if (!StartProgram(fullScreen)) {
+int RunProgram(bool fullScreen, bool verbose) {
+    if (!StartProgram(fullScreen, verbose)) {
         return 1;
     }
     while (RunMessageLoopPass()) {

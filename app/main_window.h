@@ -13,9 +13,10 @@ void PostWindowMessage(WindowMessage message);
 
 // The program as a whole: hides the cursor, opens the window, starts the game, loops, shuts down.
 // Returns the exit code.
-int RunProgram(bool fullScreen = true);
+// Verbose, it says on stderr how the picture is shown.
+int RunProgram(bool fullScreen = true, bool verbose = false);
 
 // The pieces of RunProgram, for the simulator that steps the same loop frame by frame.
-bool StartProgram(bool fullScreen = true);  // false: no window could be opened
+bool StartProgram(bool fullScreen = true, bool verbose = false);  // false: no window was opened
 bool RunMessageLoopPass();  // one message at most, then one frame; false once the loop has ended
 int FinishProgram();        // shuts the game down and gives the exit code

@@ -15,6 +15,8 @@ constexpr int kScreenHeight = 240;
 bool PlatformOpenWindow(const char* title, bool fullScreen = true);  // false: no display for it
 // Why the window could not be opened, in a few words for the player; empty when nothing failed.
 const char* PlatformLastError();
+// How the picture reaches the screen, in a few words for the player, once the window is open.
+const char* PlatformPresenting();
 void PlatformCloseWindow();
 void PlatformHideCursor();
 // The window's icon: 5-6-5 pixels, 0 transparent.

@@ -88,6 +88,10 @@ const char* PlatformLastError() {
     return g_machine.displayAvailable ? "" : "the headless machine was told it has no display";
 }
 
+const char* PlatformPresenting() {
+    return "kept in memory by the headless window";
+}
+
 void PlatformCloseWindow() {
     g_machine.windowOpen = false;
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 // Names the screen drivers SDL may open the window with, before it starts its video.
 void ChooseScreenDrivers();
@@ -33,8 +34,14 @@ void DestroyWatchedWindow(SDL_Window* window, SDL_Renderer* renderer);
 // The picture's place in a window of that many pixels: the largest whole scale that fits,
 // centred.
 SDL_Rect PicturePlace(int width, int height);
+// The name OpenGL gives the graphics card, such as "llvmpipe" for none; empty where there is no
+// OpenGL, or on Linux no graphics device at all.
+std::string GraphicsCardName();
+
 // Scales the 320x240 picture onto the window's own pixels and shows them.
 void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels);
+// Follows, from the moment the window opens, what makes its black border need painting again.
+void WatchWindowPixels();
 
 // Sleeps until the next tick of the steady 60 Hz frame clock.
 void WaitForNextFrameTick();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/presenter_choice.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -16,6 +17,7 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_picture = nullptr;
 SDL_Surface* g_icon = nullptr;
 bool g_onWindowSurface = false;  // the picture goes onto the window's own pixels
+std::string g_presenting;        // how, in a few words
 bool g_cursorHidden = false;
 std::string g_lastError;
 
@@ -81,19 +83,31 @@ SDL_Rect PictureRect() {
     return PicturePlace(width, height);
 }
 
-// Where the window has no pixels of its own to draw on (a screen driven without a display
-// server), a renderer draws the picture: accelerated if it can, else in software.
-bool OpenRenderer() {
+void CloseRenderer() {
+    if (g_picture != nullptr) {
+        SDL_DestroyTexture(g_picture);
+        g_picture = nullptr;
+    }
+    if (g_renderer != nullptr) {
+        SDL_DestroyRenderer(g_renderer);
+        g_renderer = nullptr;
+    }
+}
+
+// A renderer draws the picture where a graphics card does it, or where the window has no pixels
+// of its own (a screen driven without a display server): accelerated if it can, else, only in
+// the second case, in software.
+bool OpenRenderer(bool softwareToo) {
     g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
-    if (g_renderer == nullptr) {
+    if (g_renderer == nullptr && softwareToo) {
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (g_renderer == nullptr) {
-        return false;
+    if (g_renderer != nullptr) {
+        g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
-    g_picture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                  kScreenWidth, kScreenHeight);
     if (g_picture == nullptr) {
+        CloseRenderer();
         return false;
     }
     SDL_SetTextureScaleMode(g_picture, SDL_ScaleModeNearest);
@@ -102,6 +116,43 @@ bool OpenRenderer() {
     SDL_Rect place = PictureRect();
     SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
     SDL_RenderClear(g_renderer);
+    return true;
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(g_renderer, &info) == 0 && info.name != nullptr ? info.name : "";
+}
+
+// The graphics card draws the picture where there is one, or where the player says so with
+// POO_RENDERER=gpu; else our own scaling puts it onto the window's pixels, for SDL's renderer
+// without a card is a software OpenGL that costs a core.
+bool ReadyPresenting() {
+    const char* variable = SDL_getenv("POO_RENDERER");
+    std::string forced = variable != nullptr ? variable : "";
+    std::string card;
+    bool ownScreen = std::string_view(SDL_GetCurrentVideoDriver()) == "KMSDRM";
+    if (!IsForcedPresenter(forced) && !ownScreen) {
+        card = GraphicsCardName();
+    }
+    std::string why = IsForcedPresenter(forced) ? "POO_RENDERER=" + forced
+                      : card.empty()            ? "no graphics card found"
+                                                : card;
+    if (ChoosePresenter(forced, card) == Presenter::Renderer && OpenRenderer(false)) {
+        g_presenting = "drawn by the graphics card through SDL's " + RendererName() +
+                       " renderer (" + why + ")";
+        return true;
+    }
+    g_onWindowSurface = SDL_GetWindowSurface(g_window) != nullptr;
+    if (g_onWindowSurface) {
+        g_presenting = "scaled by the processor onto the window's own pixels (" + why + ")";
+        return true;
+    }
+    if (!OpenRenderer(true)) {
+        return false;
+    }
+    g_presenting = "drawn through SDL's " + RendererName() +
+                   " renderer, the screen having no window pixels (" + why + ")";
     return true;
 }
 
@@ -158,15 +209,16 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
     }
     // The player may size the window freely, down to one picture's worth of pixels.
     SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
-    WatchForLostWindow(g_window);
-    WatchWindowFocus();
-    OpenGamepads();
-    g_onWindowSurface = SDL_GetWindowSurface(g_window) != nullptr;
-    if (!g_onWindowSurface && !OpenRenderer()) {
+    // Before the window is watched: an OpenGL renderer may give it a new X window.
+    if (!ReadyPresenting()) {
         RememberError("cannot draw in the window");
         PlatformCloseWindow();
         return false;
     }
+    WatchForLostWindow(g_window);
+    WatchWindowFocus();
+    WatchWindowPixels();
+    OpenGamepads();
     if (g_icon != nullptr) {
         SDL_SetWindowIcon(g_window, g_icon);
     }
@@ -175,6 +227,10 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
     }
     IgnoreUnusedEvents();
     return true;
+}
+
+const char* PlatformPresenting() {
+    return g_presenting.c_str();
 }
 
 void PlatformCloseWindow() {
@@ -189,6 +245,7 @@ void PlatformCloseWindow() {
         g_window = nullptr;
     }
     g_onWindowSurface = false;
+    g_presenting.clear();
     if (g_icon != nullptr) {
         SDL_FreeSurface(g_icon);
         g_icon = nullptr;

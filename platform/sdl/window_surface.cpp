@@ -19,6 +19,40 @@ struct Palette {
 
 Palette g_palette;
 
+// The black around the picture is painted only when the window's pixels are new or were shown
+// to the player afresh; every other frame hands the display server the picture's rectangle
+// alone.
+struct Painted {
+    const SDL_Surface* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    bool stale = true;
+};
+
+Painted g_painted;
+bool g_watching = false;
+
+int NoteRepaint(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                g_painted.stale = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+bool WholeWindowNeedsPainting(const SDL_Surface* surface) {
+    return g_painted.stale || g_painted.surface != surface || g_painted.width != surface->w ||
+           g_painted.height != surface->h;
+}
+
 void MakePalette(const SDL_PixelFormat* format) {
     if (g_palette.format == format->format) {
         return;
@@ -114,6 +148,20 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
             ScaleWithSdl(surface, pixels, place);
             break;
     }
-    BlackAround(surface, place);
-    SDL_UpdateWindowSurface(window);
+    if (WholeWindowNeedsPainting(surface)) {
+        BlackAround(surface, place);
+        SDL_UpdateWindowSurface(window);
+        g_painted = Painted{surface, surface->w, surface->h, false};
+    } else {
+        SDL_UpdateWindowSurfaceRects(window, &place, 1);
+    }
+}
+
+void WatchWindowPixels() {
+    g_painted = Painted{};
+    if (g_watching) {
+        SDL_DelEventWatch(NoteRepaint, nullptr);
+    }
+    SDL_AddEventWatch(NoteRepaint, nullptr);
+    g_watching = true;
 }

@@ -19,6 +19,7 @@ struct ParseCase {
     bool fullScreen;
     std::string dataFolder;
     std::string error;
+    bool verbose = false;
 };
 
 class CommandLineParse : public ::testing::TestWithParam<ParseCase> {};
@@ -37,6 +38,7 @@ TEST_P(CommandLineParse, GivesTheOptionsOrNamesTheFault) {
         EXPECT_EQ(line.version, expected.version);
         EXPECT_EQ(line.fullScreen, expected.fullScreen);
         EXPECT_EQ(line.dataFolder, expected.dataFolder);
+        EXPECT_EQ(line.verbose, expected.verbose);
     }
 }
 
@@ -52,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--fullscreen", "--window"}, true, false, false, false, "", ""},
         ParseCase{{"--dir", "/tmp/scores"}, true, false, false, true, "/tmp/scores", ""},
         ParseCase{{"--dir=my scores", "--window"}, true, false, false, false, "my scores", ""},
+        ParseCase{{"--verbose", "--window"}, true, false, false, false, "", "", true},
         ParseCase{{"--dir"}, false, false, false, true, "", "--dir needs a folder"},
         ParseCase{{"--dir="}, false, false, false, true, "", "--dir needs a folder"},
         ParseCase{{"--dir", ""}, false, false, false, true, "", "--dir needs a folder"},
@@ -117,13 +120,28 @@ TEST_F(CommandLineRun, VersionIsPrintedAlone) {
 
 TEST_F(CommandLineRun, HelpListsTheOptionsKeysAndFolders) {
     EXPECT_EQ(Run({"--window", "--help"}), 0);
-    for (const char* part :
-         {"--window", "--fullscreen", "--dir DIR", "--version", "--help", "Keys:", "Control",
-          "Escape", "sound/ and music/", "HIGHSCORE.DAT", "beside the program"}) {
+    for (const char* part : {"--window", "--fullscreen", "--dir DIR", "--verbose", "POO_RENDERER",
+                             "--version", "--help", "Keys:", "Control", "Escape",
+                             "sound/ and music/", "HIGHSCORE.DAT", "beside the program"}) {
         EXPECT_NE(out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(err, "");
     ExpectNothingShownOrWritten();
+}
+
+// Verbose, the game says in one line how its picture is shown; else it says nothing.
+TEST_F(CommandLineRun, VerboseSaysHowThePictureIsShown) {
+    const std::string said = "poo: the picture is kept in memory by the headless window\n";
+    for (bool verbose : {false, true}) {
+        HeadlessReset();
+        HeadlessPostClose();
+        std::vector<const char*> arguments{"--dir", "scores"};
+        if (verbose) {
+            arguments.push_back("--verbose");
+        }
+        EXPECT_EQ(Run(arguments), 0);
+        EXPECT_EQ(err.find(said) != std::string::npos, verbose) << err;
+    }
 }
 
 TEST_F(CommandLineRun, BadOptionIsOneLineAndExitCodeTwo) {

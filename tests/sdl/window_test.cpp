@@ -76,6 +76,37 @@ TEST_F(Window, AResizedWindowShowsThePictureAtAWholeScaleCentredOnBlack) {
     }
 }
 
+// The black around the picture is painted when the window is new, sized or shown again, not in
+// every frame: a mark left on it stays until then.
+TEST_F(Window, TheBlackAroundThePictureIsPaintedOnlyWhenTheWindowNeedsIt) {
+    auto markCorner = [] {
+        SDL_Surface* surface = SDL_GetWindowSurface(GameWindow());
+        SDL_Rect corner{0, 0, 1, 1};
+        SDL_FillRect(surface, &corner, SDL_MapRGB(surface->format, 255, 255, 255));
+    };
+    auto cornerAfterAFrame = [this] {
+        while (PlatformPollEvent() != PlatformEventNone) {
+        }
+        PlatformPresent(picture.data());
+        return Pixel(SDL_GetWindowSurface(GameWindow()), 0, 0);
+    };
+    SDL_SetWindowSize(GameWindow(), 1000, 700);
+    EXPECT_EQ(cornerAfterAFrame(), 0u);
+    markCorner();
+    EXPECT_EQ(cornerAfterAFrame(), 0xffffffu);
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(GameWindow());
+    SDL_PushEvent(&exposed);
+    EXPECT_EQ(cornerAfterAFrame(), 0u);
+
+    markCorner();
+    SDL_SetWindowSize(GameWindow(), 1100, 700);
+    EXPECT_EQ(cornerAfterAFrame(), 0u);
+}
+
 TEST_F(Window, AltEnterAndF11SwitchFullScreen) {
     ASSERT_FALSE(PlatformFullScreen());
     auto press = [](SDL_Scancode position, Uint16 mod) {

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The CPU of the game's real window beside a bare SDL2 program that only scales a 320x240 picture
+# onto a window (bare_scaler.cpp beside this script), at four screen sizes, full screen and in a
+# window. Each size gets its own Xvfb; the two programs run one after the other, interleaved,
+# SECONDS each (default 20) after a few seconds of start-up left out. The machine may be shared
+# and noisy: only the ratios of one run mean anything.
+#
+#   tools/window-cpu/compare.sh [path/to/poo]        (default build/release/poo)
+#   SECONDS_EACH=20 ROUNDS=1 SIZES="640x480 1920x1080" tools/window-cpu/compare.sh
+set -euo pipefail
+top="$(cd "$(dirname "$0")/../.." && pwd)"
+poo="$(realpath "${1:-$top/build/release/poo}")"
+seconds="${SECONDS_EACH:-20}"
+rounds="${ROUNDS:-1}"
+read -r -a sizes <<<"${SIZES:-640x480 1280x1024 1920x1080 3840x2160}"
+settle=3
+hz="$(getconf CLK_TCK)"
+
+if [ ! -x "$poo" ]; then
+    echo "no game at $poo: build it first (cmake --build build/release)" >&2
+    exit 2
+fi
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck disable=SC2046
+c++ -O2 -std=c++17 "$top/tools/window-cpu/bare_scaler.cpp" $(pkg-config --cflags --libs sdl2) \
+    -o "$work/bare_scaler"
+
+ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# Runs the command on the current display for settle + seconds and prints its CPU and the X
+# server's over the measured seconds, in percent of one core.
+measure() {
+    "$@" >"$work/out.log" 2>&1 &
+    local pid=$!
+    sleep "$settle"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "$* ended early:" >&2
+        cat "$work/out.log" >&2
+        exit 1
+    fi
+    local p0 s0 p1 s1
+    p0="$(ticks "$pid")"
+    s0="$(ticks "$xvfb")"
+    sleep "$seconds"
+    p1="$(ticks "$pid")"
+    s1="$(ticks "$xvfb")"
+    kill "$pid"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.3
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$seconds" \
+        'BEGIN { printf "%.2f %.2f\n", 100 * p / hz / t, 100 * s / hz / t }'
+}
+
+printf '%-10s %-10s %9s %9s %7s %11s %11s %7s\n' size mode "game %" "bare %" ratio \
+    "X game %" "X bare %" "ratio+X"
+for size in "${sizes[@]}"; do
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$work/display")"
+    for mode in fullscreen window; do
+        game_sum=0 bare_sum=0 xgame_sum=0 xbare_sum=0
+        for _ in $(seq "$rounds"); do
+            mkdir -p "$work/scores"
+            read -r game xgame < <(measure "$poo" "--$mode" --dir "$work/scores")
+            read -r bare xbare < <(measure "$work/bare_scaler" "--$mode")
+            game_sum="$(awk -v a="$game_sum" -v b="$game" 'BEGIN { print a + b }')"
+            bare_sum="$(awk -v a="$bare_sum" -v b="$bare" 'BEGIN { print a + b }')"
+            xgame_sum="$(awk -v a="$xgame_sum" -v b="$xgame" 'BEGIN { print a + b }')"
+            xbare_sum="$(awk -v a="$xbare_sum" -v b="$xbare" 'BEGIN { print a + b }')"
+        done
+        awk -v size="$size" -v mode="$mode" -v n="$rounds" -v g="$game_sum" -v b="$bare_sum" \
+            -v xg="$xgame_sum" -v xb="$xbare_sum" 'BEGIN {
+                printf "%-10s %-10s %9.2f %9.2f %7.2f %11.2f %11.2f %7.2f\n", size, mode,
+                    g / n, b / n, (b > 0 ? g / b : 0), xg / n, xb / n,
+                    (b + xb > 0 ? (g + xg) / (b + xb) : 0) }'
+    done
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+    rm -f "$work/display"
+done
