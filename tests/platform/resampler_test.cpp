@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,7 +80,11 @@ TEST_P(ResamplerImageTest, MirrorImagesAboveTheRecordingsTopStayFiftyDecibelsDow
 INSTANTIATE_TEST_SUITE_P(Rates, ResamplerImageTest,
                          testing::Values(ImageCase{44100, 1000}, ImageCase{44100, 4000},
                                          ImageCase{48000, 1000}, ImageCase{48000, 4000},
-                                         ImageCase{22050, 3000}));
+                                         ImageCase{22050, 3000}),
+                         [](const testing::TestParamInfo<ImageCase>& info) {
+                             return std::to_string(static_cast<int>(info.param.toneHertz)) +
+                                    "HzTo" + std::to_string(info.param.deviceHertz);
+                         });
 
 TEST(ResamplerTest, KeepsTheLengthAndPassesSilenceAndSteadyLevelsUnchanged) {
     const std::vector<uint8_t> silence(1001, 128);
