@@ -76,8 +76,10 @@ std::string UsageText() {
                "the first time.\n"
                "\n"
                "Keys: arrows walk, Control belches, Enter chooses, Escape goes back or quits,\n"
-               "P pauses, S or M with minus and plus set the volumes, F11 or Alt+Enter switches\n"
-               "between window and full screen.\n"
+               "P or Pause pauses, S or M with minus and plus set the volumes, F11 or Alt+Enter\n"
+               "switches between window and full screen, F12 saves a screenshot (in\n"
+               "screenshots/ of the data folder). A gamepad plays too: the d-pad or left stick\n"
+               "walks, A belches, Start is Enter, B and Back are Escape.\n"
                "\n"
                "Sounds and music (sound/ and music/) are looked for:\n  ") +
            PlatformAssetPlaces() +

@@ -42,8 +42,11 @@ const HelpText kHelpTexts[] = {
      "HOT SAUCE is the absolute tastiest!"},
     {3, 3, 115, 0, "Controls"},
     {3, 3, 5, 24, "Arrow Keys - Move"},
-    {3, 3, 5, 48, "Control - Belch"},
-    {3, 3, 5, 72,
+    {3, 3, 5, 40, "Control - Belch"},
+    {3, 3, 5, 56, "P or Pause - Pause"},
+    {3, 3, 5, 72, "F12 - Screenshot"},
+    {3, 3, 5, 88, "Gamepad: stick or pad moves, A belches, Start is Enter, B goes back"},
+    {3, 3, 5, 136,
      "Hint: tapping the arrow keys lightly in one direction will cause Poo to turn, "
      "but not move.  This is especially useful when Poo is being chased by the law."},
     {4, 4, 5, 0,

@@ -120,9 +120,10 @@ TEST_F(CommandLineRun, VersionIsPrintedAlone) {
 
 TEST_F(CommandLineRun, HelpListsTheOptionsKeysAndFolders) {
     EXPECT_EQ(Run({"--window", "--help"}), 0);
-    for (const char* part : {"--window", "--fullscreen", "--dir DIR", "--verbose", "POO_RENDERER",
-                             "--version", "--help", "Keys:", "Control", "Escape",
-                             "sound/ and music/", "HIGHSCORE.DAT", "beside the program"}) {
+    for (const char* part :
+         {"--window", "--fullscreen", "--dir DIR", "--verbose", "POO_RENDERER", "--version",
+          "--help", "Keys:", "Control", "Escape", "P or Pause", "F11 or Alt+Enter", "F12",
+          "gamepad", "sound/ and music/", "HIGHSCORE.DAT", "beside the program"}) {
         EXPECT_NE(out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(err, "");
