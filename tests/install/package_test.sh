@@ -29,8 +29,10 @@ file "$program" | grep -q ", stripped" || fail "the program is not stripped"
 readelf -d "$program" | grep -q "BIND_NOW" || fail "the program is not linked with -z now"
 readelf -lW "$program" | grep -q "GNU_RELRO" || fail "the program is not linked with -z relro"
 readelf -hW "$program" | grep -q "DYN (Position-Independent Executable" || fail "the program is not PIE"
-nm -D "$program" | grep -q "__stack_chk_fail" || fail "the program has no stack protector"
-nm -D "$program" | grep -q "_chk@" || fail "the program has no fortified calls"
+# the whole list first: grep -q stops reading early, and nm's broken pipe would fail the check
+symbols="$(nm -D "$program")"
+grep -q "__stack_chk_fail" <<<"$symbols" || fail "the program has no stack protector"
+grep -q "_chk@" <<<"$symbols" || fail "the program has no fortified calls"
 [ -f "$work/root/usr/share/poo/sound/burp.wav" ] || fail "no sounds in /usr/share/poo"
 for size in 16 32 48 64 128 256; do
     icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.poogame.Poo.png"
