@@ -14,6 +14,10 @@ namespace {
 constexpr char kPausedText[] = "Paused";
 constexpr int32_t kPausedAdvance = 10;
 constexpr int32_t kPausedGlyphHeight = 16;
+constexpr int32_t kPausedWidth = (sizeof(kPausedText) - 1) * kPausedAdvance;
+constexpr int32_t kPausedLeft = (kScreenWidth - kPausedWidth) / 2;
+constexpr int32_t kPausedTop = (kScreenHeight - kPausedGlyphHeight) / 2;
+constexpr int32_t kBoxMargin = 6;  // black around the word, so it reads over any picture
 
 bool g_paused = false;
 bool g_pausedByKey = false;
@@ -28,7 +32,7 @@ bool PauseKeyPressed() {
     return pressed;
 }
 
-// Half of every colour of the picture last shown, and the word in the middle. The word is drawn
+// Half of every colour of the picture last shown, and the word in the middle on black. It is drawn
 // through the back buffer, which is given back to the game as it left it, text settings too.
 void MakePausedPicture() {
     std::vector<uint16_t> gameBackBuffer = g_backBuffer->pixels;
@@ -36,13 +40,17 @@ void MakePausedPicture() {
     int32_t advance = g_charAdvance;
     int32_t lineHeight = g_lineHeight;
     const std::vector<uint16_t>& shown = g_primarySurface->pixels;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        g_backBuffer->pixels[i] = static_cast<uint16_t>((shown[i] >> 1) & 0x7bef);
+    for (int32_t y = 0; y < kScreenHeight; ++y) {
+        for (int32_t x = 0; x < kScreenWidth; ++x) {
+            bool box =
+                x >= kPausedLeft - kBoxMargin && x < kPausedLeft + kPausedWidth + kBoxMargin &&
+                y >= kPausedTop - kBoxMargin && y < kPausedTop + kPausedGlyphHeight + kBoxMargin;
+            size_t i = static_cast<size_t>(y * kScreenWidth + x);
+            g_backBuffer->pixels[i] = box ? 0 : static_cast<uint16_t>((shown[i] >> 1) & 0x7bef);
+        }
     }
-    constexpr int32_t width = (sizeof(kPausedText) - 1) * kPausedAdvance;
     SetCharAdvance(kPausedAdvance);
-    SetTextBox((kScreenWidth - width) / 2, (kScreenHeight - kPausedGlyphHeight) / 2, kScreenWidth,
-               kScreenHeight);
+    SetTextBox(kPausedLeft, kPausedTop, kScreenWidth, kScreenHeight);
     DrawText(kPausedText);
     g_pausedPicture = g_backBuffer->pixels;
     g_backBuffer->pixels = gameBackBuffer;

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST_F(PlayTest, ThePausedPictureIsTheLastOneDimmedWithTheWordInTheMiddle) {
+TEST_F(PlayTest, ThePausedPictureIsTheLastOneDimmedWithTheWordInTheMiddleOnBlack) {
     StartPlaying();
     Passes(30, {DIK_RIGHT});
     Pass();
@@ -16,10 +16,12 @@ TEST_F(PlayTest, ThePausedPictureIsTheLastOneDimmedWithTheWordInTheMiddle) {
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
             uint16_t dimmed = static_cast<uint16_t>((shown[y * 320 + x] >> 1) & 0x7bef);
+            bool inBox = x >= 124 && x < 196 && y >= 106 && y < 134;
             bool inWord = x >= 130 && x < 190 && y >= 112 && y < 128;
-            if (!inWord) {
+            if (!inBox) {
                 ASSERT_EQ(paused[y * 320 + x], dimmed) << x << "," << y;
-            } else if (paused[y * 320 + x] != dimmed) {
+            } else if (paused[y * 320 + x] != 0) {
+                ASSERT_TRUE(inWord) << x << "," << y;
                 ++word;
             }
         }
