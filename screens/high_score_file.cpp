@@ -86,7 +86,11 @@ bool Unchanged(const StoredTable& now) {
 // Moves a file that cannot be read out of the way of the new table, under a name not yet taken.
 bool KeepAside(const std::string& path) {
     for (int i = 1; i <= kAsideNames; ++i) {
-        std::string name = path + kAsideSuffix + (i == 1 ? "" : "." + std::to_string(i));
+        std::string name = path + kAsideSuffix;
+        if (i > 1) {
+            name += '.';
+            name += std::to_string(i);
+        }
         if (PlatformRenameAside(path, name)) {
             std::fprintf(stderr, "poo: %s could not be read; it is kept as %s\n", path.c_str(),
                          name.c_str());
@@ -101,10 +105,11 @@ bool KeepAside(const std::string& path) {
 bool SaveWhileLocked(const std::string& path) {
     StoredTable now = ReadStored();
     bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
-    // A table carried over from the current folder goes to the data folder at the first save;
-    // otherwise a run that entered nothing leaves the file as it is.
+    // A table carried over from the current folder goes to the data folder at the first save, and
+    // the first run of all writes the table it starts with; otherwise a run that entered nothing
+    // leaves the file as it is.
     bool carry = now.carriedOver && readable;
-    if (g_newEntries.empty() && !carry) {
+    if (g_newEntries.empty() && !carry && now.state != FileMissing) {
         return true;
     }
     HighScoreTable table = g_highScores;

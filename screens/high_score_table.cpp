@@ -1,5 +1,6 @@
 #include "screens/high_score_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -124,7 +125,8 @@ std::string FormatTable(const HighScoreTable& table) {
     char number[32];
     char entry[64];
     std::snprintf(number, sizeof number, "%d", TableCheck(table));
-    std::string text = "#" + std::string(number).substr(0, 24);
+    std::string text = "#";
+    text.append(number, std::min<size_t>(std::strlen(number), 24));
     for (int i = 0; i < kHighScoreCount; ++i) {
         std::snprintf(number, sizeof number, "%d", table.scores[i]);
         std::snprintf(entry, sizeof entry, "[%.*s:%.8s]", kHighScoreNameSize, table.names[i],

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "screens/high_score_file.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
-#include "screens/high_score_file.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class HighScoreFile : public ::testing::Test {
 };
 
 TEST_F(HighScoreFile, DefaultTableIsWrittenInTheFileFormatAndLoadsBack) {
-    std::string expected = "#" + std::to_string(HighScoreCheck()) +
+    std::string expected = std::string("#") + std::to_string(HighScoreCheck()) +
                            "[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
                            "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]";
     EXPECT_EQ(Saved(), expected);
@@ -62,8 +62,12 @@ TEST_F(HighScoreFile, NoFileGivesTheDefaultTable) {
     ResetHighScores(1);
     LoadHighScores();
     ExpectDefaultTable();
+    // The first run of all leaves the table it started with, as a later run finds it.
     EXPECT_TRUE(SaveHighScores());
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT"));
+    ASSERT_TRUE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT"));
+    ResetHighScores(1);
+    LoadHighScores();
+    ExpectDefaultTable();
 }
 
 TEST_F(HighScoreFile, CheckValueSumsTheWeightedEntries) {

@@ -43,10 +43,10 @@ TEST_F(ScoreFolder, TheTableIsKeptInTheDataFolderOnly) {
     EXPECT_STREQ(g_highScores.names[0], "Newcomer");
 }
 
-TEST_F(ScoreFolder, WithNoTableAnywhereNothingIsWrittenAnywhere) {
+TEST_F(ScoreFolder, WithNoTableAnywhereTheFirstTableGoesToTheDataFolder) {
     LoadHighScores();
     ASSERT_TRUE(SaveHighScores());
-    EXPECT_TRUE(std::filesystem::is_empty(data));
+    EXPECT_TRUE(std::filesystem::exists(data / "HIGHSCORE.DAT"));
     EXPECT_FALSE(std::filesystem::exists(current.Path() + "HIGHSCORE.DAT"));
 }
 
