@@ -149,10 +149,9 @@ int GetSoundStatus(int slot) {
 int ShutdownSound() {
     // Every sound still held is stopped and let go, as deleting them all does.
     DeleteAllSounds();
-    if (g_deviceOpen) {
-        PlatformAudioClose();
-        g_deviceOpen = false;
-    }
+    // Also after a device that would not open: the platform lets go of what it readied for it.
+    PlatformAudioClose();
+    g_deviceOpen = false;
     // The device is gone; a later start-up opens it afresh.
     g_firstInit = true;
     return 1;

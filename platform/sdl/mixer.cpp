@@ -32,7 +32,9 @@ bool MixerIsOpen() {
     return g_mixer == MixerState::Open;
 }
 
-// A machine without a sound device is not asked again: the game stays silent.
+// A machine without a sound device is not asked again: the game stays silent. SDL's sound part
+// is then let go of only when the game ends, for that waits on SDL's watcher of sound devices,
+// which looks for new ones a tenth of a second at a time, and the first picture would wait too.
 bool OpenMixer() {
     if (g_mixer != MixerState::Closed) {
         return MixerIsOpen();
@@ -42,7 +44,6 @@ bool OpenMixer() {
         return false;
     }
     if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) != 0) {
-        QuitSdlPart(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot
@@ -56,6 +57,9 @@ bool PlatformAudioOpen() {
 
 void PlatformAudioClose() {
     if (!MixerIsOpen()) {
+        if (g_mixer == MixerState::Failed && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+            QuitSdlPart(SDL_INIT_AUDIO);
+        }
         return;
     }
     PlatformMusicClose();

@@ -1,7 +1,7 @@
 // The least a program can do to show a 320x240 picture in a window: a picture in the window's own
 // format, changed a little every frame, scaled by SDL by the largest whole factor that fits and
-// centred on black painted once, only its rectangle handed to the display server, 60 times a
-// second. window-cpu.sh sets the game's CPU beside this program's.
+// centred on black painted with the first picture, only its rectangle handed to the display server,
+// 60 times a second. window-cpu.sh sets the game's CPU beside this program's.
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
     }
     SDL_Rect desktop{0, 0, 640, 480};
     SDL_GetDisplayBounds(0, &desktop);
-    SDL_Window* window =
-        fullScreen ? SDL_CreateWindow("bare scaler", desktop.x, desktop.y, desktop.w, desktop.h,
-                                      SDL_WINDOW_FULLSCREEN_DESKTOP)
-                   : SDL_CreateWindow("bare scaler", SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, 640, 480, 0);
+    SDL_Window* window = fullScreen
+                             ? SDL_CreateWindow("bare scaler", desktop.x, desktop.y, desktop.w,
+                                                desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP)
+                             : SDL_CreateWindow("bare scaler", SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, 640, 480, 0);
     SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
     if (surface == nullptr) {
         SDL_Log("no window: %s", SDL_GetError());
@@ -41,8 +41,6 @@ int main(int argc, char** argv) {
     }
     SDL_Surface* picture =
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, surface->format->format);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_UpdateWindowSurface(window);
     Uint64 start = SDL_GetTicks64();
     for (Uint64 frame = 0;; ++frame) {
         SDL_Event event;
@@ -55,8 +53,15 @@ int main(int argc, char** argv) {
         SDL_Rect bar{static_cast<int>(frame % kWidth), 0, 16, kHeight};
         SDL_FillRect(picture, &bar, SDL_MapRGB(picture->format, 250, 220, 60));
         SDL_Rect place = Place(surface);
+        if (frame == 0) {
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        }
         SDL_BlitScaled(picture, nullptr, surface, &place);
-        SDL_UpdateWindowSurfaceRects(window, &place, 1);
+        if (frame == 0) {
+            SDL_UpdateWindowSurface(window);
+        } else {
+            SDL_UpdateWindowSurfaceRects(window, &place, 1);
+        }
         Uint64 next = start + (frame + 1) * 1000 / 60;
         Uint64 now = SDL_GetTicks64();
         if (next > now) {
