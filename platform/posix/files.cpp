@@ -151,12 +151,15 @@ bool PlatformReplaceFile(const std::string& path, const std::string& contents,
 }
 
 bool PlatformRenameAside(const std::string& path, const std::string& newPath) {
+    // A C library without renameat2 (the browser's) always looks first.
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
+#endif
     // A file system that cannot refuse to replace: look first.
     struct stat status;
     if (lstat(newPath.c_str(), &status) == 0 || errno != ENOENT) {

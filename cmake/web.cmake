@@ -1,0 +1,22 @@
+# The game for the browser: one .js, one .wasm and one data file holding sound/ and music/, with
+# the page's own files beside them.
+file(GLOB POO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+list(REMOVE_ITEM POO_WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/main.cpp)
+add_library(poo_platform_web STATIC ${POO_WEB_SOURCES})
+target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
+
+set(POO_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
+add_executable(poo ${CMAKE_SOURCE_DIR}/platform/web/main.cpp)
+target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_platform_files)
+set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY}")
+target_link_options(
+    poo PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -sEXPORTED_FUNCTIONS=_main,_PooWebStart,_PooWebPass
+    -sEXPORTED_RUNTIME_METHODS=FS
+    -lidbfs.js
+    "SHELL:--js-library ${POO_WEB_LIBRARY}"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/sound"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/music@/music")

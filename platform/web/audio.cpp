@@ -1,0 +1,127 @@
+// Sound voices and music through Web Audio: the browser mixes, resamples and decodes the MP3s.
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+constexpr int kSlotCount = 256;
+constexpr int kRecordedHertz = 11025;
+constexpr int kLowestHertz = 100;
+constexpr int kHighestHertz = 200000;
+
+bool IsSlot(int slot) {
+    return slot >= 0 && slot < kSlotCount;
+}
+
+bool IsAttenuation(int32_t hundredthsOfDecibel) {
+    return hundredthsOfDecibel <= 0 && hundredthsOfDecibel >= -10000;
+}
+
+double Gain(int32_t hundredthsOfDecibel) {
+    return std::pow(10.0, hundredthsOfDecibel / 2000.0);
+}
+
+}  // namespace
+
+bool PlatformAudioOpen() {
+    return poo_web_audio_open() != 0;
+}
+
+void PlatformAudioClose() {
+    poo_web_audio_close();
+}
+
+// The whole sound stands still with the page's clock of sound, so a held voice still plays.
+void PlatformAudioHold(bool hold) {
+    poo_web_audio_hold(hold ? 1 : 0);
+}
+
+bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
+    if (!IsSlot(slot) || samples == nullptr || bytes == 0) {
+        return false;
+    }
+    return poo_web_voice_create(slot, samples, bytes) != 0;
+}
+
+void PlatformVoiceDestroy(int slot) {
+    if (IsSlot(slot)) {
+        poo_web_voice_destroy(slot);
+    }
+}
+
+bool PlatformVoicePlay(int slot) {
+    return IsSlot(slot) && poo_web_voice_play(slot) != 0;
+}
+
+void PlatformVoiceStop(int slot) {
+    if (IsSlot(slot)) {
+        poo_web_voice_stop(slot);
+    }
+}
+
+bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
+    if (PlatformVoiceIsPlaying(slot) < 0 || !IsAttenuation(hundredthsOfDecibel)) {
+        return false;
+    }
+    poo_web_voice_gain(slot, Gain(hundredthsOfDecibel));
+    return true;
+}
+
+// Samples played at another frequency sound higher and shorter, as a faster playback.
+bool PlatformVoiceSetFrequency(int slot, int hertz) {
+    if (PlatformVoiceIsPlaying(slot) < 0 || hertz < kLowestHertz || hertz > kHighestHertz) {
+        return false;
+    }
+    poo_web_voice_rate(slot, static_cast<double>(hertz) / kRecordedHertz);
+    return true;
+}
+
+int PlatformVoiceIsPlaying(int slot) {
+    return IsSlot(slot) ? poo_web_voice_is_playing(slot) : -1;
+}
+
+bool PlatformMusicOpen(const std::string& path) {
+    return poo_web_music_open(path.c_str()) != 0;
+}
+
+void PlatformMusicClose() {
+    poo_web_music_close();
+}
+
+bool PlatformMusicPlay() {
+    if (poo_web_music_reached_end() < 0) {
+        return false;
+    }
+    poo_web_music_play();
+    return true;
+}
+
+bool PlatformMusicPause() {
+    if (poo_web_music_reached_end() < 0) {
+        return false;
+    }
+    poo_web_music_pause();
+    return true;
+}
+
+bool PlatformMusicRewind() {
+    if (poo_web_music_reached_end() < 0) {
+        return false;
+    }
+    poo_web_music_rewind();
+    return true;
+}
+
+bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel) {
+    if (poo_web_music_reached_end() < 0 || !IsAttenuation(hundredthsOfDecibel)) {
+        return false;
+    }
+    poo_web_music_gain(Gain(hundredthsOfDecibel));
+    return true;
+}
+
+bool PlatformMusicReachedEnd() {
+    return poo_web_music_reached_end() > 0;
+}

@@ -1,0 +1,8 @@
+// The keyboard as the page sees it: the page listens to every key while it has the focus.
+#include "platform/platform.h"
+#include "platform/web/web_backend.h"
+
+bool PlatformReadKeys(uint8_t keys[256]) {
+    poo_web_read_keys(keys);
+    return true;
+}

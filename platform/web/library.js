@@ -1,0 +1,275 @@
+// The JavaScript half of the web backend: the picture onto the page's canvas, the keys the page
+// collected, and the sound voices and music through the page's Web Audio context. The page
+// (page.js) hands over its browser objects as Module.pooPage.
+var LibraryPooWeb = {
+  $PooWeb: {
+    context: null,
+    image: null,
+    pixels: null,
+    colours: null,
+    audio: null,
+    voices: [],
+    music: null,
+
+    page: function() {
+      return Module['pooPage'];
+    },
+
+    // Every 5-6-5 colour as the canvas's 8-bit RGBA, one look-up per pixel.
+    buildColours: function() {
+      var colours = new Uint32Array(65536);
+      for (var c = 0; c < 65536; ++c) {
+        var r = (c >> 11) & 31, g = (c >> 5) & 63, b = c & 31;
+        colours[c] = 0xff000000 | ((b << 3 | b >> 2) << 16) | ((g << 2 | g >> 4) << 8) |
+                     (r << 3 | r >> 2);
+      }
+      return colours;
+    },
+
+    startTune: function(tune) {
+      var audio = PooWeb.audio;
+      var source = audio.createBufferSource();
+      source.buffer = tune.buffer;
+      source.connect(tune.gain);
+      source.onended = function() {
+        if (tune.source === source) {
+          tune.source = null;
+          tune.ended = true;
+          tune.offset = 0;
+        }
+      };
+      source.start(0, tune.offset);
+      tune.startedAt = audio.currentTime - tune.offset;
+      tune.source = source;
+    },
+
+    stopTune: function(tune) {
+      if (tune.source) {
+        tune.source.onended = null;
+        tune.source.stop();
+        tune.source = null;
+        tune.offset = Math.min(PooWeb.audio.currentTime - tune.startedAt, tune.buffer.duration);
+      }
+    },
+
+    stopVoice: function(voice) {
+      if (voice && voice.source) {
+        voice.source.onended = null;
+        voice.source.stop();
+        voice.source = null;
+      }
+    },
+  },
+
+  poo_web_open_canvas: function() {
+    var canvas = PooWeb.page().canvas;
+    PooWeb.context = canvas.getContext('2d');
+    if (!PooWeb.context) {
+      return 0;
+    }
+    PooWeb.image = PooWeb.context.createImageData(320, 240);
+    PooWeb.pixels = new Uint32Array(PooWeb.image.data.buffer);
+    if (!PooWeb.colours) {
+      PooWeb.colours = PooWeb.buildColours();
+    }
+    return 1;
+  },
+
+  poo_web_present: function(pixels) {
+    if (!PooWeb.context) {
+      return;
+    }
+    var from = HEAPU16.subarray(pixels >> 1, (pixels >> 1) + 320 * 240);
+    var out = PooWeb.pixels, colours = PooWeb.colours;
+    for (var i = 0; i < 320 * 240; ++i) {
+      out[i] = colours[from[i]];
+    }
+    PooWeb.context.putImageData(PooWeb.image, 0, 0);
+  },
+
+  poo_web_page_active: function() {
+    return PooWeb.page().active() ? 1 : 0;
+  },
+
+  poo_web_game_clock: function() {
+    return PooWeb.page().clock;
+  },
+
+  poo_web_calendar_time: function() {
+    var seed = PooWeb.page().seed;
+    return seed !== null ? seed : Math.floor(Date.now() / 1000);
+  },
+
+  poo_web_read_keys: function(keys) {
+    var page = PooWeb.page();
+    for (var code = 0; code < 256; ++code) {
+      HEAPU8[keys + code] = page.held[code] || page.pressed[code] ? 0x80 : 0;
+    }
+    page.pressed.fill(0);
+  },
+
+  poo_web_audio_open: function() {
+    PooWeb.audio = PooWeb.page().audio;
+    return PooWeb.audio ? 1 : 0;
+  },
+
+  poo_web_audio_close__deps: ['poo_web_music_close'],
+  poo_web_audio_close: function() {
+    if (PooWeb.music) {
+      _poo_web_music_close();
+    }
+    PooWeb.voices.forEach(PooWeb.stopVoice);
+    PooWeb.voices = [];
+    PooWeb.audio = null;
+    PooWeb.page().holdSound(false);
+  },
+
+  poo_web_audio_hold: function(hold) {
+    PooWeb.page().holdSound(hold !== 0);
+  },
+
+  poo_web_voice_create__deps: ['poo_web_voice_destroy'],
+  poo_web_voice_create: function(slot, samples, bytes) {
+    var audio = PooWeb.audio;
+    if (!audio) {
+      return 0;
+    }
+    _poo_web_voice_destroy(slot);
+    var buffer = audio.createBuffer(1, bytes, 11025);
+    var data = buffer.getChannelData(0);
+    for (var i = 0; i < bytes; ++i) {
+      data[i] = (HEAPU8[samples + i] - 128) / 128;
+    }
+    var gain = audio.createGain();
+    gain.connect(audio.destination);
+    PooWeb.voices[slot] = {buffer: buffer, gain: gain, rate: 1, source: null};
+    return 1;
+  },
+
+  poo_web_voice_destroy: function(slot) {
+    var voice = PooWeb.voices[slot];
+    if (voice) {
+      PooWeb.stopVoice(voice);
+      voice.gain.disconnect();
+      PooWeb.voices[slot] = null;
+    }
+  },
+
+  poo_web_voice_play: function(slot) {
+    var voice = PooWeb.voices[slot];
+    if (!voice) {
+      return 0;
+    }
+    PooWeb.stopVoice(voice);
+    var source = PooWeb.audio.createBufferSource();
+    source.buffer = voice.buffer;
+    source.playbackRate.value = voice.rate;
+    source.connect(voice.gain);
+    source.onended = function() {
+      if (voice.source === source) {
+        voice.source = null;
+      }
+    };
+    source.start();
+    voice.source = source;
+    return 1;
+  },
+
+  poo_web_voice_stop: function(slot) {
+    PooWeb.stopVoice(PooWeb.voices[slot]);
+  },
+
+  poo_web_voice_gain: function(slot, gain) {
+    PooWeb.voices[slot].gain.gain.value = gain;
+  },
+
+  poo_web_voice_rate: function(slot, rate) {
+    PooWeb.voices[slot].rate = rate;
+  },
+
+  poo_web_voice_is_playing: function(slot) {
+    var voice = PooWeb.voices[slot];
+    return voice ? (voice.source ? 1 : 0) : -1;
+  },
+
+  // The tune is decoded by the browser while the game goes on; a tune asked to play before it is
+  // ready starts as soon as it is.
+  poo_web_music_open__deps: ['poo_web_music_close', '$FS'],
+  poo_web_music_open: function(path) {
+    _poo_web_music_close();
+    var audio = PooWeb.audio;
+    if (!audio) {
+      return 0;
+    }
+    var bytes;
+    try {
+      bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+      return 0;
+    }
+    var tune = {buffer: null, gain: audio.createGain(), source: null, started: false,
+                paused: false, ended: false, offset: 0, startedAt: 0};
+    tune.gain.connect(audio.destination);
+    PooWeb.music = tune;
+    audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
+        .then(function(buffer) {
+          tune.buffer = buffer;
+          if (PooWeb.music === tune && tune.started && !tune.paused && !tune.ended) {
+            PooWeb.startTune(tune);
+          }
+        }, function() {});
+    return 1;
+  },
+
+  poo_web_music_close: function() {
+    var tune = PooWeb.music;
+    if (tune) {
+      PooWeb.stopTune(tune);
+      tune.gain.disconnect();
+      PooWeb.music = null;
+    }
+  },
+
+  // A tune held at its end stays there, so it reports its end again rather than starting over.
+  poo_web_music_play: function() {
+    var tune = PooWeb.music;
+    tune.paused = false;
+    tune.started = true;
+    if (tune.buffer && !tune.source && !tune.ended) {
+      PooWeb.startTune(tune);
+    }
+  },
+
+  poo_web_music_pause: function() {
+    PooWeb.stopTune(PooWeb.music);
+    PooWeb.music.paused = true;
+  },
+
+  poo_web_music_rewind: function() {
+    var tune = PooWeb.music;
+    var playing = !!tune.source;
+    PooWeb.stopTune(tune);
+    tune.offset = 0;
+    tune.ended = false;
+    if (playing) {
+      PooWeb.startTune(tune);
+    } else {
+      tune.started = false;
+    }
+  },
+
+  poo_web_music_gain: function(gain) {
+    PooWeb.music.gain.gain.value = gain;
+  },
+
+  poo_web_music_reached_end: function() {
+    var tune = PooWeb.music;
+    if (!tune) {
+      return -1;
+    }
+    return tune.started && !tune.paused && tune.ended ? 1 : 0;
+  },
+};
+
+autoAddDeps(LibraryPooWeb, '$PooWeb');
+mergeInto(LibraryManager.library, LibraryPooWeb);

@@ -1,0 +1,319 @@
+// The page around the game: fits the picture to the window, reads the stored scores before the
+// game starts, schedules one game pass per 60 Hz step, collects the keys, starts sound on the
+// first key or click, and says on the page what the browser cannot do.
+(function() {
+  'use strict';
+
+  var kStepMs = 1000 / 60;
+  // Early by up to a quarter step still counts as on time, so a 60 Hz display's jitter never
+  // drops a step; further behind than this (a hidden tab, a stall) the clock starts afresh.
+  var kEarlyMs = kStepMs / 4;
+  var kStepsBehindBeforeResync = 6;
+  var kMostStepsPerFrame = 2;
+  var kDataFolder = '/data';
+
+  // The keys the game knows, by the browser's key position, as set-1 scan codes (extended keys
+  // as 0x80 + code).
+  var kScanCodes = {
+    Escape: 1, Digit1: 2, Digit2: 3, Digit3: 4, Digit4: 5, Digit5: 6, Digit6: 7, Digit7: 8,
+    Digit8: 9, Digit9: 10, Digit0: 11, Minus: 12, Equal: 13, Backspace: 14, Tab: 15, KeyQ: 16,
+    KeyW: 17, KeyE: 18, KeyR: 19, KeyT: 20, KeyY: 21, KeyU: 22, KeyI: 23, KeyO: 24, KeyP: 25,
+    BracketLeft: 26, BracketRight: 27, Enter: 28, ControlLeft: 29, KeyA: 30, KeyS: 31, KeyD: 32,
+    KeyF: 33, KeyG: 34, KeyH: 35, KeyJ: 36, KeyK: 37, KeyL: 38, Semicolon: 39, Quote: 40,
+    Backquote: 41, ShiftLeft: 42, Backslash: 43, KeyZ: 44, KeyX: 45, KeyC: 46, KeyV: 47,
+    KeyB: 48, KeyN: 49, KeyM: 50, Comma: 51, Period: 52, Slash: 53, ShiftRight: 54,
+    NumpadMultiply: 55, AltLeft: 56, Space: 57, CapsLock: 58, F1: 59, F2: 60, F3: 61, F4: 62,
+    F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68, NumLock: 69, ScrollLock: 70, Numpad7: 71,
+    Numpad8: 72, Numpad9: 73, NumpadSubtract: 74, Numpad4: 75, Numpad5: 76, Numpad6: 77,
+    NumpadAdd: 78, Numpad1: 79, Numpad2: 80, Numpad3: 81, Numpad0: 82, NumpadDecimal: 83,
+    IntlBackslash: 86, F11: 87, F12: 88, NumpadEnter: 156, ControlRight: 157, NumpadDivide: 181,
+    PrintScreen: 183, AltRight: 184, Pause: 197, Home: 199, ArrowUp: 200, PageUp: 201,
+    ArrowLeft: 203, ArrowRight: 205, End: 207, ArrowDown: 208, PageDown: 209, Insert: 210,
+    Delete: 211, MetaLeft: 219, MetaRight: 220, ContextMenu: 221,
+  };
+  // Keys left to the browser: reloading, its tools, and its own shortcuts.
+  var kBrowserKeys = {F5: true, F12: true, MetaLeft: true, MetaRight: true};
+
+  var canvas = document.getElementById('picture');
+  var prompt = document.getElementById('prompt');
+  var notes = document.getElementById('notes');
+
+  // What the web backend reads and what the tests watch: `steps` game passes run so far,
+  // `saves` writes of the stored files finished, `state` loading, waiting (for a key) or running
+  // (any other state leaves the passes to whoever calls `pass`). The address may fix the random
+  // seed (?seed=3) for a game that plays the same every time.
+  var seed = /[?&]seed=(\d+)/.exec(window.location.search);
+  var page = {
+    canvas: canvas,
+    audio: null,
+    clock: 0,
+    seed: seed ? Number(seed[1]) : null,
+    held: new Uint8Array(256),
+    pressed: new Uint8Array(256),
+    steps: 0,
+    saves: 0,
+    state: 'loading',
+    pass: runPass,
+    active: function() {
+      return !document.hidden && !focusLost;
+    },
+    holdSound: function(hold) {
+      soundHeld = hold;
+      updateSound();
+    },
+  };
+  window.pooPage = page;
+
+  var shownNotes = {};
+  function note(text) {
+    if (shownNotes[text]) {
+      return;
+    }
+    shownNotes[text] = true;
+    var line = document.createElement('div');
+    line.textContent = text;
+    notes.appendChild(line);
+  }
+
+  // The largest whole scale that fits the window, pixels kept square and sharp.
+  function fit() {
+    var scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 320,
+                                                window.innerHeight / 240)));
+    canvas.style.width = 320 * scale + 'px';
+    canvas.style.height = 240 * scale + 'px';
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function() {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(function() {
+        note('This browser does not allow full screen here.');
+      });
+    }
+  }
+
+  function openAudio() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) {
+      note('This browser has no sound for pages: the game plays silent.');
+      return;
+    }
+    try {
+      page.audio = new Context();
+    } catch (e) {
+      note('The browser found no sound device: the game plays silent.');
+    }
+  }
+
+  // The sound runs once a key or a click let it, while the tab is shown and the game holds it not.
+  var soundAllowed = false;
+  var soundHeld = false;
+  function updateSound() {
+    if (!page.audio || !soundAllowed) {
+      return;
+    }
+    if (!document.hidden && !soundHeld) {
+      page.audio.resume().catch(function() {
+        note('The browser did not let the sound start: the game plays silent.');
+      });
+    } else {
+      page.audio.suspend();
+    }
+  }
+
+  function startSound() {
+    page.state = 'running';
+    prompt.hidden = true;
+    soundAllowed = true;
+    updateSound();
+  }
+
+  // The game pauses while the player is elsewhere: the tab hidden, or the focus taken after it
+  // was had (a page that never had the focus is still played).
+  var focusLost = false;
+
+  function onKeyDown(event) {
+    if (kBrowserKeys[event.code] || event.ctrlKey && event.code !== 'ControlLeft' &&
+        event.code !== 'ControlRight' && /^Key[RLTWN]$/.test(event.code)) {
+      return;
+    }
+    event.preventDefault();
+    if (event.code === 'F11') {
+      if (!event.repeat) {
+        toggleFullScreen();
+      }
+      return;
+    }
+    if (page.state === 'waiting') {
+      startSound();
+      return;
+    }
+    var code = kScanCodes[event.code];
+    if (code && page.state === 'running') {
+      page.held[code] = 1;
+      if (!event.repeat) {
+        page.pressed[code] = 1;
+      }
+    }
+  }
+
+  function onKeyUp(event) {
+    var code = kScanCodes[event.code];
+    if (code) {
+      page.held[code] = 0;
+      event.preventDefault();
+    }
+  }
+
+  // One game pass per 60 Hz step, whatever the display's refresh: a faster display runs no pass
+  // in some of its frames, a slower one two in some. The game's clock moves by the steps only.
+  var nextStep = null;
+  function onAnimationFrame() {
+    window.requestAnimationFrame(onAnimationFrame);
+    if (page.state !== 'running') {
+      return;
+    }
+    var now = performance.now();
+    if (nextStep === null || now - nextStep > kStepsBehindBeforeResync * kStepMs) {
+      nextStep = now;
+    }
+    for (var n = 0; n < kMostStepsPerFrame && now + kEarlyMs >= nextStep; ++n) {
+      runPass();
+      nextStep += kStepMs;
+    }
+  }
+
+  function runPass() {
+    page.clock = Math.floor(page.steps * kStepMs);
+    Module._PooWebPass();
+    ++page.steps;
+  }
+
+
+  // Every file the game closes or renames in its data folder is written to the browser's storage
+  // once the pass that wrote it is over.
+  var syncing = false;
+  var syncAgain = false;
+  function storeSoon() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    setTimeout(function() {
+      Module.FS.syncfs(false, function(error) {
+        syncing = false;
+        if (error) {
+          note('The browser refuses to store data: scores are lost when the page closes.');
+        } else {
+          ++page.saves;
+        }
+        if (syncAgain) {
+          syncAgain = false;
+          storeSoon();
+        }
+      });
+    }, 0);
+  }
+
+  function watchDataFolder() {
+    var close = Module.FS.close;
+    var rename = Module.FS.rename;
+    Module.FS.close = function(stream) {
+      var path = stream.path;
+      close(stream);
+      if (path && path.indexOf(kDataFolder + '/') === 0) {
+        storeSoon();
+      }
+    };
+    Module.FS.rename = function(from, to) {
+      rename(from, to);
+      if (to.indexOf(kDataFolder + '/') === 0) {
+        storeSoon();
+      }
+    };
+  }
+
+  function startGame() {
+    Module.FS.chdir(kDataFolder);
+    watchDataFolder();
+    if (!Module._PooWebStart()) {
+      note('The game could not start in this browser.');
+      return;
+    }
+    runPass();
+    if (page.audio && page.audio.state !== 'running') {
+      page.state = 'waiting';
+      prompt.hidden = false;
+    } else {
+      page.state = 'running';
+    }
+    window.requestAnimationFrame(onAnimationFrame);
+  }
+
+  // The stored files are read before the game starts, so the table it loads is the kept one.
+  function readStoredFiles() {
+    Module.FS.mkdir(kDataFolder);
+    Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
+    Module.FS.syncfs(true, function(error) {
+      if (error) {
+        note('The browser refuses to store data: scores are lost when the page closes.');
+      }
+      startGame();
+    });
+  }
+
+  function load() {
+    fit();
+    window.addEventListener('resize', fit);
+    document.addEventListener('fullscreenchange', fit);
+    window.addEventListener('keydown', onKeyDown);
+    window.addEventListener('keyup', onKeyUp);
+    window.addEventListener('blur', function() {
+      focusLost = true;
+      page.held.fill(0);
+    });
+    window.addEventListener('focus', function() {
+      focusLost = false;
+    });
+    // A hidden tab runs no frames and its sound holds; nothing races to catch up after.
+    document.addEventListener('visibilitychange', updateSound);
+    document.addEventListener('pointerdown', function() {
+      if (page.state === 'waiting') {
+        startSound();
+      }
+    });
+    var button = document.getElementById('full-screen');
+    button.addEventListener('mousedown', function(event) {
+      event.preventDefault();
+    });
+    button.addEventListener('click', toggleFullScreen);
+    window.addEventListener('error', function(event) {
+      note('The game stopped: ' + event.message);
+    });
+
+    if (typeof WebAssembly !== 'object') {
+      note('This browser cannot run WebAssembly, which the game needs.');
+      return;
+    }
+    openAudio();
+    window.Module = {
+      pooPage: page,
+      print: function() {},
+      printErr: note,
+      onRuntimeInitialized: readStoredFiles,
+      onAbort: function() {
+        note('The game stopped with an error.');
+      },
+    };
+    var script = document.createElement('script');
+    script.src = 'poo.js';
+    script.onerror = function() {
+      note('The game could not be loaded.');
+    };
+    document.body.appendChild(script);
+  }
+
+  load();
+})();

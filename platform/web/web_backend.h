@@ -1,0 +1,41 @@
+// The page's side of the web backend, written in JavaScript (library.js); the game never sees it.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// The canvas: false when the browser gives it no 2D drawing.
+int poo_web_open_canvas();
+void poo_web_present(const uint16_t* pixels);
+// The page is the player's: shown and with the keyboard focus.
+int poo_web_page_active();
+
+// The steady game clock the page's frame scheduler keeps, in milliseconds.
+double poo_web_game_clock();
+// The calendar time in seconds, or the seed the page's address fixes.
+double poo_web_calendar_time();
+
+// Fills 256 bytes by set-1 scan code and forgets the keys pressed since the last read.
+void poo_web_read_keys(uint8_t* keys);
+
+// Web Audio. Gains are linear, 0..1.
+int poo_web_audio_open();
+void poo_web_audio_close();
+// Holds every voice and the tune where they stand, or lets them go on.
+void poo_web_audio_hold(int hold);
+int poo_web_voice_create(int slot, const uint8_t* samples, uint32_t bytes);
+void poo_web_voice_destroy(int slot);
+int poo_web_voice_play(int slot);
+void poo_web_voice_stop(int slot);
+void poo_web_voice_gain(int slot, double gain);
+void poo_web_voice_rate(int slot, double rate);
+int poo_web_voice_is_playing(int slot);
+
+int poo_web_music_open(const char* path);
+void poo_web_music_close();
+void poo_web_music_play();
+void poo_web_music_pause();
+void poo_web_music_rewind();
+void poo_web_music_gain(double gain);
+int poo_web_music_reached_end();
+}

@@ -1,0 +1,66 @@
+// The game's picture on the page's canvas, and the page's folders. The page scales the picture and
+// owns full screen; a page is never closed by the game's own window events.
+#include "platform/platform.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+const char* g_lastError = "";
+
+}  // namespace
+
+bool PlatformOpenWindow(const char*, bool) {
+    if (poo_web_open_canvas() == 0) {
+        g_lastError = "the browser gives the page no canvas to draw on";
+        return false;
+    }
+    g_lastError = "";
+    return true;
+}
+
+const char* PlatformLastError() {
+    return g_lastError;
+}
+
+void PlatformCloseWindow() {}
+
+// The page's style hides the cursor over the picture.
+void PlatformHideCursor() {}
+
+// The page's icon is its own file.
+void PlatformSetIcon(int, int, const uint16_t*) {}
+
+PlatformEvent PlatformPollEvent() {
+    return PlatformEventNone;
+}
+
+bool PlatformWindowActive() {
+    return poo_web_page_active() != 0;
+}
+
+// Never waits: the page's frame scheduler runs one pass per 60 Hz step.
+void PlatformPresent(const uint16_t* pixels) {
+    poo_web_present(pixels);
+}
+
+// The data file puts sound/ and music/ at the top of the page's file system.
+std::string PlatformProgramFolder() {
+    return "/";
+}
+
+std::string PlatformFindAssetFolder(std::vector<std::string>&) {
+    return "/";
+}
+
+// The page keeps this folder in the browser's storage.
+std::string PlatformDataFolder() {
+    return "/data/";
+}
+
+const char* PlatformAssetPlaces() {
+    return "the page's data file";
+}
+
+const char* PlatformDataPlace() {
+    return "the browser's storage for the page";
+}
