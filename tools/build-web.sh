@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into dist/web/: the page, poo.js, poo.wasm and poo.data (the
-# sound/ and music/ folders). With --serve, also serves it on http://127.0.0.1:8000/.
+# Builds the game for the browser into dist/web/: the page, poo.js, poo.wasm.gz (the program,
+# gzipped: the page unpacks it) and poo.data (the sound/ and music/ folders). With --serve, also
+# serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 serve=0
@@ -19,9 +20,16 @@ emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >
 cmake --build "$build" -j "$(nproc)" --target poo
 rm -rf "$out"
 mkdir -p "$out"
-cp "$build"/poo.js "$build"/poo.wasm "$build"/poo.data "$out"/
+cp "$build"/poo.js "$build"/poo.data "$out"/
+gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
 cp "$top"/platform/web/index.html "$top"/platform/web/page.js "$out"/
-echo "dist/web: $(du -sb "$out" | cut -f1) bytes"
+size="$(du -sb "$out" | cut -f1)"
+echo "dist/web: $size bytes"
+# The page should load quickly on any line: 4 MB at most.
+if [ "$size" -gt 4000000 ]; then
+    echo "dist/web is larger than 4 MB" >&2
+    exit 1
+fi
 
 if [ "$serve" = 1 ]; then
     echo "Serving on http://127.0.0.1:8000/ (Ctrl+C stops)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up and runs every test twice: as built, and built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; gives the fuzz targets a bounded run; then builds the Windows zip
-# and runs it under Wine. Warnings are errors in every build.
+# UndefinedBehaviorSanitizer; gives the fuzz targets a bounded run; builds the Windows zip and runs
+# it under Wine; then plays the web build in Chromium. Warnings are errors in every build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/setup.sh"
@@ -27,4 +27,11 @@ ctest --test-dir "$top/build/fuzz" --output-on-failure -j "$jobs" -R '^fuzz_'
 # The Windows build, cross-built into its zip and run under Wine.
 zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
 "$top/tests/windows/run_under_wine.sh" "$zip" "$top/build/windows/test_windows.exe"
-echo "All tests passed, plain, under the sanitizers and on Windows under Wine."
+
+# The web build, played in Debian's Chromium.
+web_start=$SECONDS
+"$top/tools/build-web.sh"
+npm ci --prefix "$top/tests/web" --no-audit --no-fund --silent
+(cd "$top/tests/web" && node --test)
+echo "The web build and its tests took $((SECONDS - web_start)) s."
+echo "All tests passed, plain, under the sanitizers, on Windows under Wine and in the browser."

@@ -264,6 +264,35 @@
     });
   }
 
+  // The program comes gzipped, a tenth of its size (most of it is the pictures), and is unpacked
+  // here, whatever the server says of it.
+  function fetchProgram() {
+    return fetch('poo.wasm.gz').then(function(response) {
+      if (!response.ok) {
+        throw new Error('poo.wasm.gz: ' + response.status);
+      }
+      return response.arrayBuffer();
+    }).then(function(bytes) {
+      var head = new Uint8Array(bytes, 0, 2);
+      if (head[0] !== 0x1f || head[1] !== 0x8b) {
+        return bytes;
+      }
+      var unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(unpacked).arrayBuffer();
+    });
+  }
+
+  function instantiateProgram(imports, receiveInstance) {
+    fetchProgram().then(function(bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function(result) {
+      receiveInstance(result.instance, result.module);
+    }, function(error) {
+      note('The game could not be loaded: ' + error.message);
+    });
+    return {};
+  }
+
   function load() {
     fit();
     window.addEventListener('resize', fit);
@@ -297,11 +326,16 @@
       note('This browser cannot run WebAssembly, which the game needs.');
       return;
     }
+    if (typeof DecompressionStream !== 'function') {
+      note('This browser is too old for the game: it cannot unpack it.');
+      return;
+    }
     openAudio();
     window.Module = {
       pooPage: page,
       print: function() {},
       printErr: note,
+      instantiateWasm: instantiateProgram,
       onRuntimeInitialized: readStoredFiles,
       onAbort: function() {
         note('The game stopped with an error.');

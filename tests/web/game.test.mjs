@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -118,7 +119,10 @@ async function waitForLikeness(page, expected, columns, timeout) {
     }
     await page.waitForTimeout(100);
   }
-  assert.fail(`the picture did not show within ${timeout} ms (${Math.round(share * 100)}% alike)`);
+  const shot = join(tmpdir(), `poo-web-${process.pid}-${Date.now()}.png`);
+  await page.screenshot({ path: shot });
+  assert.fail(`the picture did not show within ${timeout} ms (${Math.round(share * 100)}% alike;` +
+              ` the page as it was: ${shot})`);
 }
 
 test('the title shows, Enter starts a game, Escape goes back to the menu', async () => {
@@ -129,8 +133,13 @@ test('the title shows, Enter starts a game, Escape goes back to the menu', async
     await waitForLikeness(page, kTitle, undefined, 10000 - (Date.now() - loaded));
     await page.keyboard.press('Enter');
     await waitForLikeness(page, kFloor, kSidePanel, 5000);
-    await page.keyboard.press('Escape');
-    await waitForLikeness(page, kTitle, undefined, 5000);
+    // Escape counts once "Get ready" is over.
+    const end = Date.now() + 15000;
+    while (await likeness(page, kTitle) < 0.75 && Date.now() < end) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(250);
+    }
+    await waitForLikeness(page, kTitle, undefined, 1000);
     assert.deepEqual(page.errors, []);
   });
 });
@@ -174,10 +183,17 @@ async function playScript(page, frames, until) {
   }, { frames, until });
 }
 
+// The names and scores of the table on the canvas: where its white letters are (the cast and the
+// rows' colours around them move).
 async function tableOnScreen(page) {
   return page.evaluate(() => {
-    const canvas = document.getElementById('picture');
-    return Array.from(canvas.getContext('2d').getImageData(0, 0, 320, 240).data).join(',');
+    const rgba = document.getElementById('picture').getContext('2d')
+                     .getImageData(80, 55, 190, 165).data;
+    let letters = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      letters += rgba[i] + rgba[i + 1] + rgba[i + 2] > 360 ? '#' : '.';
+    }
+    return letters;
   });
 }
 
@@ -188,9 +204,11 @@ test('a score entered in the table is still there after a reload', async () => {
     await startPlaying(page);
     const savesBefore = await page.evaluate(() => pooPage.saves);
     await playScript(page, highScoreScript(), 4650);
+    // Enter leaves the table for the menu; there Down and Enter show the table again, Enter goes
+    // back, and Escape quits, which keeps the table.
+    await playScript(page, { 4651: [28], 4700: [208], 4705: [28] }, 4760);
     const table = await tableOnScreen(page);
-    // Enter leaves the table for the menu, and Escape there quits, which keeps the table.
-    await playScript(page, { 4651: [28], 4700: [1] }, 4760);
+    await playScript(page, { 4761: [28], 4800: [1] }, 4860);
     await page.waitForFunction((count) => pooPage.saves > count, savesBefore);
 
     await page.reload();
@@ -198,11 +216,11 @@ test('a score entered in the table is still there after a reload', async () => {
     const stored = await page.evaluate(
         () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
     assert.match(stored, /Zorp/);
-    // Down to "High Scores" once the intro is over, then Enter.
     await waitForLikeness(page, kTitle, undefined, 10000);
     const start = await page.evaluate(() => pooPage.steps);
     await playScript(page, { [start + 1]: [208], [start + 5]: [28] }, start + 60);
-    assert.equal(await tableOnScreen(page), table);
+    assert.ok(table.includes('#'), 'no table was on the screen after the game');
+    assert.ok(await tableOnScreen(page) === table, 'the table after the reload is another');
     assert.deepEqual(page.errors, []);
   });
 });
