@@ -6,3 +6,7 @@ bool PlatformReadKeys(uint8_t keys[256]) {
     poo_web_read_keys(keys);
     return true;
 }
+
+int32_t PlatformLayoutKey(uint8_t scanCode) {
+    return poo_web_layout_key(scanCode);
+}

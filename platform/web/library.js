@@ -91,6 +91,10 @@ var LibraryPooWeb = {
     return PooWeb.page().active() ? 1 : 0;
   },
 
+  poo_web_full_screen: function() {
+    return document.fullscreenElement ? 1 : 0;
+  },
+
   poo_web_game_clock: function() {
     return PooWeb.page().clock;
   },
@@ -106,6 +110,10 @@ var LibraryPooWeb = {
       HEAPU8[keys + code] = page.held[code] || page.pressed[code] ? 0x80 : 0;
     }
     page.pressed.fill(0);
+  },
+
+  poo_web_layout_key: function(code) {
+    return PooWeb.page().layout[code] || 0;
   },
 
   poo_web_audio_open: function() {

@@ -31,6 +31,11 @@
     ArrowLeft: 203, ArrowRight: 205, End: 207, ArrowDown: 208, PageDown: 209, Insert: 210,
     Delete: 211, MetaLeft: 219, MetaRight: 220, ContextMenu: 221,
   };
+  // What a US keyboard prints on the keys, until the browser tells the player's own layout.
+  var kUsLayout = {
+    Minus: '-', Equal: '=', BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: "'",
+    Backquote: '`', Backslash: '\\', Comma: ',', Period: '.', Slash: '/', Space: ' ',
+  };
   // Keys left to the browser: reloading, its tools, and its own shortcuts.
   var kBrowserKeys = {F5: true, F12: true, MetaLeft: true, MetaRight: true};
 
@@ -49,6 +54,7 @@
     clock: 0,
     seed: seed ? Number(seed[1]) : null,
     held: new Uint8Array(256),
+    layout: new Int32Array(256),
     pressed: new Uint8Array(256),
     steps: 0,
     saves: 0,
@@ -133,7 +139,33 @@
   // was had (a page that never had the focus is still played).
   var focusLost = false;
 
+  function learnLayout(position, character) {
+    var code = kScanCodes[position];
+    if (code && character && character.length === 1) {
+      page.layout[code] = character.codePointAt(0);
+    }
+  }
+
+  // The US layout first, then what the browser's layout map says, then every unshifted key
+  // pressed, which is what the player's keyboard really prints.
+  function readLayout() {
+    Object.keys(kScanCodes).forEach(function(position) {
+      var letterOrDigit = /^(Key|Digit)(.)$/.exec(position);
+      learnLayout(position, letterOrDigit ? letterOrDigit[2].toLowerCase() : kUsLayout[position]);
+    });
+    if (navigator.keyboard && navigator.keyboard.getLayoutMap) {
+      navigator.keyboard.getLayoutMap().then(function(map) {
+        map.forEach(function(character, position) {
+          learnLayout(position, character);
+        });
+      }, function() {});
+    }
+  }
+
   function onKeyDown(event) {
+    if (!event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      learnLayout(event.code, event.key);
+    }
     if (kBrowserKeys[event.code] || event.ctrlKey && event.code !== 'ControlLeft' &&
         event.code !== 'ControlRight' && /^Key[RLTWN]$/.test(event.code)) {
       return;
@@ -295,6 +327,7 @@
 
   function load() {
     fit();
+    readLayout();
     window.addEventListener('resize', fit);
     document.addEventListener('fullscreenchange', fit);
     window.addEventListener('keydown', onKeyDown);

@@ -9,6 +9,7 @@ int poo_web_open_canvas();
 void poo_web_present(const uint16_t* pixels);
 // The page is the player's: shown and with the keyboard focus.
 int poo_web_page_active();
+int poo_web_full_screen();
 
 // The steady game clock the page's frame scheduler keeps, in milliseconds.
 double poo_web_game_clock();
@@ -17,6 +18,8 @@ double poo_web_calendar_time();
 
 // Fills 256 bytes by set-1 scan code and forgets the keys pressed since the last read.
 void poo_web_read_keys(uint8_t* keys);
+// The unshifted character of the player's keyboard layout on that key, as a code point; 0: none.
+int poo_web_layout_key(int scanCode);
 
 // Web Audio. Gains are linear, 0..1.
 int poo_web_audio_open();

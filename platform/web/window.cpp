@@ -34,6 +34,10 @@ PlatformEvent PlatformPollEvent() {
     return PlatformEventNone;
 }
 
+bool PlatformFullScreen() {
+    return poo_web_full_screen() != 0;
+}
+
 bool PlatformWindowActive() {
     return poo_web_page_active() != 0;
 }
