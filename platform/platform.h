@@ -1,6 +1,8 @@
 // The one small interface between the game and the machine it runs on. The game sees only these
 // functions; the SDL backend serves a real window and sound card, the headless backend a virtual
-// clock, frames kept in memory and silent voices that still take their real time to play.
+// clock, frames kept in memory and silent voices that still take their real time to play, the web
+// backend a page's canvas, keys and Web Audio. A new function here needs all three (and the web
+// build, tools/build-web.sh, tells when one is missing).
 #pragma once
 
 #include <cstddef>

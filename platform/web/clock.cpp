@@ -1,6 +1,7 @@
 // The game's clock on a page: steady 60 Hz steps that stand still while the tab is hidden; the
 // calendar time that seeds the random numbers.
 #include <cmath>
+#include <ctime>
 
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
@@ -11,4 +12,13 @@ uint32_t PlatformMilliseconds() {
 
 uint32_t PlatformCalendarTime() {
     return static_cast<uint32_t>(std::fmod(poo_web_calendar_time(), 4294967296.0));
+}
+
+std::string PlatformDateTimeName() {
+    std::time_t now = std::time(nullptr);
+    char name[32] = "";
+    if (const std::tm* local = std::localtime(&now)) {
+        std::strftime(name, sizeof(name), "%Y-%m-%d_%H-%M-%S", local);
+    }
+    return name;
 }

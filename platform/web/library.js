@@ -95,6 +95,10 @@ var LibraryPooWeb = {
     return document.fullscreenElement ? 1 : 0;
   },
 
+  poo_web_picture_scale: function() {
+    return PooWeb.page().scale;
+  },
+
   poo_web_game_clock: function() {
     return PooWeb.page().clock;
   },

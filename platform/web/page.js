@@ -52,6 +52,7 @@
     canvas: canvas,
     audio: null,
     clock: 0,
+    scale: 1,
     seed: seed ? Number(seed[1]) : null,
     held: new Uint8Array(256),
     layout: new Int32Array(256),
@@ -85,6 +86,7 @@
   function fit() {
     var scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 320,
                                                 window.innerHeight / 240)));
+    page.scale = scale;
     canvas.style.width = 320 * scale + 'px';
     canvas.style.height = 240 * scale + 'px';
   }

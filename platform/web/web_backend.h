@@ -10,6 +10,8 @@ void poo_web_present(const uint16_t* pixels);
 // The page is the player's: shown and with the keyboard focus.
 int poo_web_page_active();
 int poo_web_full_screen();
+// The whole scale the page shows the picture at.
+int poo_web_picture_scale();
 
 // The steady game clock the page's frame scheduler keeps, in milliseconds.
 double poo_web_game_clock();

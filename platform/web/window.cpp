@@ -22,6 +22,10 @@ const char* PlatformLastError() {
     return g_lastError;
 }
 
+const char* PlatformPresenting() {
+    return "drawn on the page's canvas, scaled by the browser";
+}
+
 void PlatformCloseWindow() {}
 
 // The page's style hides the cursor over the picture.
@@ -36,6 +40,10 @@ PlatformEvent PlatformPollEvent() {
 
 bool PlatformFullScreen() {
     return poo_web_full_screen() != 0;
+}
+
+int PlatformPictureScale() {
+    return poo_web_picture_scale();
 }
 
 bool PlatformWindowActive() {
