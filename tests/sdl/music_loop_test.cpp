@@ -1,0 +1,76 @@
+// Tunes on the real mixer: the mixer plays a tune on into its start, so that a restart at the end
+// leaves no gap, while the game still sees every end as it polls, and a tune left at its end goes
+// quiet. short_tune.mp3 is half a second of a 440 Hz tone (sox, then lame as our tunes are made).
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::milliseconds(16);
+
+class MusicLoop : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // a mixer that runs without a sound card
+        ASSERT_TRUE(PlatformAudioOpen()) << SDL_GetError();
+        ASSERT_TRUE(PlatformMusicOpen(std::string(POO_SOURCE_DIR) + "/tests/sdl/short_tune.mp3"));
+        ASSERT_TRUE(PlatformMusicPlay());
+    }
+    void TearDown() override { PlatformAudioClose(); }
+
+    // Polls once a frame, as the screens do, until the end is reported; false after two seconds.
+    static bool WaitForTheEnd() {
+        for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
+            std::this_thread::sleep_for(kFrame);
+            if (PlatformMusicReachedEnd()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MusicLoop, ARestartAtEveryEndKeepsTheTuneWithTheMixer) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(WaitForTheEnd()) << "round " << round;
+        // told of the end, the mixer has already gone on into the start: no gap to wait out
+        EXPECT_NE(Mix_PlayingMusic(), 0) << "round " << round;
+        EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.25) << "round " << round;
+        ASSERT_TRUE(PlatformMusicPause());
+        ASSERT_TRUE(PlatformMusicRewind());
+        ASSERT_TRUE(PlatformMusicPlay());
+        EXPECT_NE(Mix_PlayingMusic(), 0) << "round " << round;
+        EXPECT_FALSE(PlatformMusicReachedEnd()) << "round " << round;
+    }
+}
+
+TEST_F(MusicLoop, ATuneLeftAtItsEndStaysThereAndFallsSilent) {
+    ASSERT_TRUE(WaitForTheEnd());
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(kFrame);
+        ASSERT_TRUE(PlatformMusicReachedEnd()) << "frame " << frame;
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    // a later restart, as the menu makes once its intro is over, starts from the beginning
+    ASSERT_TRUE(PlatformMusicRewind());
+    ASSERT_TRUE(PlatformMusicPlay());
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(PlatformMusicReachedEnd());
+}
+
+TEST_F(MusicLoop, AHeldTuneReportsNoEnd) {
+    ASSERT_TRUE(WaitForTheEnd());
+    ASSERT_TRUE(PlatformMusicPause());
+    std::this_thread::sleep_for(kFrame);
+    EXPECT_FALSE(PlatformMusicReachedEnd());
+}
+
+}  // namespace
