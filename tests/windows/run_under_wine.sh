@@ -3,8 +3,10 @@
 # both go away afterwards:
 #   1. the Windows test program (the file services and HIGHSCORE.DAT the Windows way);
 #   2. poo.exe unpacked from the zip into a folder with a non-ASCII name, as a player would:
-#      the title picture shows, the settings land in the prefix's %APPDATA%\poo\, and Escape at
-#      the menu ends the program with exit code 0.
+#      the title picture shows; a volume step saves the settings in the prefix's %APPDATA%\poo\;
+#      a game lost at once (three belches empty the stomach) enters the table kept there, whose
+#      last place holds a score below zero, and the new HIGHSCORE.DAT replaces the old one; Escape
+#      from the table and again at the menu ends the program with exit code 0.
 # Usage: tests/windows/run_under_wine.sh ZIP TEST_PROGRAM.exe
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -42,6 +44,14 @@ wine wineboot --init >/dev/null 2>&1
 echo "Wine prefix made in $((SECONDS - start)) s"
 
 mkdir -p "$scratch/work"
+roaming="$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData/Roaming' |
+    grep -v /Public/ | head -n 1)"
+[ -n "$roaming" ] || fail "the prefix has no application data folder"
+data="$roaming/poo"
+table=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
+       "The Gimp:30" YorMomma:20)
+mkdir -p "$data"
+python3 "$here/table_text.py" "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
 (cd "$scratch/work" && wine "$tests") || fail "the Windows test program"
 
 folder="$scratch/Zoë's games"
@@ -69,9 +79,9 @@ for _ in $(seq 60); do
 done
 cat "$scratch/share" 2>/dev/null || true
 [ "$shown" = yes ] || fail "the title picture never showed: $(cat "$scratch/poo.log")"
+# The menu comes up over the title once the intro is over.
+sleep 5
 
-data="$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/poo' | head -n 1)"
-[ -n "$data" ] || fail "no poo folder under the prefix's application data"
 # Sound volume down a step on the title: the settings are saved at once.
 xdotool mousemove 512 384 key s key minus
 for _ in $(seq 50); do
@@ -82,6 +92,31 @@ done
 echo "Settings written in the prefix's %APPDATA%\\poo\\poo.cfg:"
 cat "$data/poo.cfg"
 
+# New Game, and "Ready?" is over; three belches and the stomach is empty; the name for the table.
+xdotool key Return
+sleep 7
+for _ in 1 2 3 4 5; do
+    xdotool key ctrl
+    sleep 1.5
+done
+xdotool key Return
+sleep 3
+xdotool type --delay 150 Zoe
+xdotool key Return
+expected="$(python3 "$here/table_text.py" "${table[@]}" "Zoe:0")"
+for _ in $(seq 50); do
+    [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] && break
+    sleep 0.1
+done
+[ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] ||
+    fail "HIGHSCORE.DAT holds $(cat "$data/HIGHSCORE.DAT"), not $expected"
+leftovers="$(ls "$data" | grep -v -x -e HIGHSCORE.DAT -e poo.cfg || true)"
+[ -z "$leftovers" ] || fail "left beside the table: $leftovers"
+echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
+
+sleep 2
+xdotool key Escape
+sleep 2
 xdotool key Escape
 status=""
 for _ in $(seq 100); do
@@ -92,8 +127,8 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 game=""
-[ -n "$status" ] || fail "poo.exe was still running 20 s after Escape"
+[ -n "$status" ] || fail "poo.exe was still running 20 s after Escape at the menu"
 [ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
-echo "poo.exe showed its title and ended with exit code 0 after Escape"
+echo "poo.exe showed its title, saved a game's score and ended with exit code 0 after Escape"
 [ -s "$scratch/poo.log" ] && echo "It said: $(cat "$scratch/poo.log")"
 exit 0
