@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "tests/sdl/dummy_drivers.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ constexpr uint8_t kDown = 208;
 
 class Gamepad : public ::testing::Test {
    protected:
-    void SetUp() override { ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError(); }
+    void SetUp() override {
+        UseDummyDrivers();
+        ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
+    }
     void TearDown() override {
         for (SDL_Joystick* pad : pads) {
             SDL_JoystickClose(pad);

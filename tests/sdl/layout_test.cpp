@@ -8,6 +8,7 @@
 #include "input/keyboard.h"
 #include "input/layout_char.h"
 #include "platform/platform.h"
+#include "tests/sdl/dummy_drivers.h"
 #include "video/font.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(Layout, ANameTypedOnAGermanKeyboardIsTheNameOnItsKeys) {
 
 // The dummy screen has SDL's own US keymap: the backend asks SDL, key by key.
 TEST(Layout, TheBackendAsksSdlWhatTheKeyPrints) {
+    UseDummyDrivers();
     ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
     EXPECT_EQ(PlatformLayoutKey(DIK_Z), 'z');
     EXPECT_EQ(PlatformLayoutKey(DIK_SLASH), '/');

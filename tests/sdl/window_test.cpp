@@ -8,12 +8,14 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/sdl/dummy_drivers.h"
 
 namespace {
 
 class Window : public ::testing::Test {
    protected:
     void SetUp() override {
+        UseDummyDrivers();
         ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
         for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
             picture[i] = static_cast<uint16_t>(i * 2654435761u >> 16) | 0x0821;  // never black
