@@ -6,7 +6,9 @@
 #      the title picture shows; a volume step saves the settings in the prefix's %APPDATA%\poo\;
 #      a game lost at once (three belches empty the stomach) enters the table kept there, whose
 #      last place holds a score below zero, and the new HIGHSCORE.DAT replaces the old one; Escape
-#      from the table and again at the menu ends the program with exit code 0.
+#      from the table and again at the menu ends the program with exit code 0; and the sounds and
+#      tunes it played, written to a file by SDL's disk audio driver for want of a sound card,
+#      are more than silence.
 # Usage: tests/windows/run_under_wine.sh ZIP TEST_PROGRAM.exe
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -61,7 +63,8 @@ program="$(find "$folder" -name poo.exe)"
 for file in SDL2.dll SDL2_mixer.dll LICENSE README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
-(cd "$scratch/work" && exec wine "$program" >"$scratch/poo.log" 2>&1) &
+(cd "$scratch/work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw \
+    exec wine "$program" >"$scratch/poo.log" 2>&1) &
 game=$!
 
 shows_title() {
@@ -130,5 +133,6 @@ game=""
 [ -n "$status" ] || fail "poo.exe was still running 20 s after Escape at the menu"
 [ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
 echo "poo.exe showed its title, saved a game's score and ended with exit code 0 after Escape"
-[ -s "$scratch/poo.log" ] && echo "It said: $(cat "$scratch/poo.log")"
+python3 "$here/sound_level.py" "$scratch/work/played.raw" || fail "poo.exe played no sound"
+grep -v "disk i/o audio\|Writing to file" "$scratch/poo.log" || true
 exit 0

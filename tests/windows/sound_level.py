@@ -1,0 +1,30 @@
+"""How much of what the game played is sound: reads the mixer's output as SDL's disk audio driver
+wrote it (16-bit stereo at 44100 Hz) and counts the seconds whose level is above a whisper.
+Prints the figures; exit status 0 when at least MIN_SECONDS of sound came out, 1 when not.
+Usage: python3 sound_level.py OUTPUT.raw
+"""
+import math
+import struct
+import sys
+
+RATE = 44100 * 2  # samples a second, both channels
+WHISPER = 300  # root mean square, of 32767
+MIN_SECONDS = 3
+
+
+def main():
+    data = open(sys.argv[1], "rb").read()
+    samples = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+    loud = 0
+    seconds = len(samples) // RATE
+    for start in range(0, seconds * RATE, RATE):
+        block = samples[start:start + RATE]
+        if math.sqrt(sum(s * s for s in block) / RATE) > WHISPER:
+            loud += 1
+    peak = max((abs(s) for s in samples), default=0)
+    print("%d of %d seconds with sound, peak %d" % (loud, seconds, peak))
+    sys.exit(0 if loud >= MIN_SECONDS else 1)
+
+
+if __name__ == "__main__":
+    main()
