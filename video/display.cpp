@@ -7,7 +7,10 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
+// Sprites blend eight pixels at a time where the machine has SSE2, else one at a time; a build
+// may choose the one-at-a-time path (POO_PORTABLE_BLEND) to test it on any machine.
+#if defined(__SSE2__) && !defined(POO_PORTABLE_BLEND)
+#define POO_BLEND_EIGHT 1
 #include <emmintrin.h>
 #endif
 
@@ -74,7 +77,7 @@ bool PaintsWholeBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
                        [](const Rect& clip) { return CoversBackBuffer(clip); });
 }
 
-#if defined(__SSE2__)
+#if defined(POO_BLEND_EIGHT)
 // Eight sprite pixels over the eight below, leaving out the transparent 0.
 inline __m128i Blended8(const uint16_t* from, const uint16_t* to) {
     __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -92,7 +95,7 @@ inline void Blend8(const uint16_t* from, uint16_t* to) {
 // pixels at a time without a branch per pixel, which the black edges of sprites would mispredict.
 void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
     size_t i = 0;
-#if defined(__SSE2__)
+#if defined(POO_BLEND_EIGHT)
     if (count >= 8) {
         // The last eight may overlap the group before them. They are blended from the pixels
         // as they were and stored last, which gives the same pixels and reads nothing that was
@@ -127,7 +130,7 @@ void BlendRow(const uint16_t* from, uint16_t* to, size_t count) {
 // Rows of count pixels, from and to each a whole row of their surface apart.
 void BlendRows(const uint16_t* from, size_t fromWidth, uint16_t* to, size_t toWidth, size_t count,
                size_t rows) {
-#if defined(__SSE2__)
+#if defined(POO_BLEND_EIGHT)
     // The width of the game's figures and of the curtain, done without a loop inside the row.
     if (count == 16) {
         for (size_t row = 0; row < rows; ++row, from += fromWidth, to += toWidth) {
