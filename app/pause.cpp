@@ -42,11 +42,11 @@ void MakePausedPicture() {
     const std::vector<uint16_t>& shown = g_primarySurface->pixels;
     for (int32_t y = 0; y < kScreenHeight; ++y) {
         for (int32_t x = 0; x < kScreenWidth; ++x) {
-            bool box =
+            bool inBox =
                 x >= kPausedLeft - kBoxMargin && x < kPausedLeft + kPausedWidth + kBoxMargin &&
                 y >= kPausedTop - kBoxMargin && y < kPausedTop + kPausedGlyphHeight + kBoxMargin;
             size_t i = static_cast<size_t>(y * kScreenWidth + x);
-            g_backBuffer->pixels[i] = box ? 0 : static_cast<uint16_t>((shown[i] >> 1) & 0x7bef);
+            g_backBuffer->pixels[i] = inBox ? 0 : static_cast<uint16_t>((shown[i] >> 1) & 0x7bef);
         }
     }
     SetCharAdvance(kPausedAdvance);

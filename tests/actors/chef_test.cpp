@@ -75,8 +75,7 @@ TEST_F(ChefTest, TheKindRangeDriftsByTheDishAndStaysInsideItsBounds) {
         {0, 0, 0, 0},    //
     };
     for (const RangeCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlaceChef(13, 7, DirDown);
         g_chef->minFoodKind = c.minKind;
         g_chef->maxFoodKind = c.maxKind;
@@ -120,8 +119,7 @@ TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
         {"behind his back", 3, 9, DirLeft, 5, 9, -1, -1, false},
     };
     for (const SightCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlaceChef(c.x, c.y, c.facing);
         PlacePoo(c.pooX, c.pooY);
         if (c.blockerX >= 0) {
@@ -137,8 +135,7 @@ TEST_F(ChefTest, PooInAnOpenLineStartlesHimButNotThroughATableOrACop) {
 TEST_F(ChefTest, TheLongerHeHasGoneStraightTheReadierHeTakesASideOpening) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         for (int16_t straight = 0; straight <= 10; ++straight) {
-            TearDown();
-            SetUp();
+            FreshRestaurant();
             game::srand(seed);
             const bool turn = game::rand() % 10 + 1 < straight + 1;
             const bool sideA = game::rand() % 2 == 0;

@@ -136,8 +136,7 @@ TEST_F(CopTest, AtADeadEndTheDrawsDecideALookAroundOrTheSideAndLookChanceSetsThe
         const int16_t lookChance = kCopPersonalities[index].lookChance;
         unsigned looks = 0;
         for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-            TearDown();
-            SetUp();
+            FreshRestaurant();
             game::srand(seed);
             game::rand();  // the chance to leave the corridor, which a cop fresh from a turn never
                            // takes
@@ -172,8 +171,7 @@ struct LookTurnCase {
 TEST_F(CopTest, ALookingAroundCopThatTurnsTowardPooIsAlertedAtItsNextTick) {
     const LookTurnCase cases[] = {{1, DirRight, true}, {3, DirLeft, false}};
     for (const LookTurnCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlacePoo(8, 9);
         Cop* cop = PlaceCop(0, 5, 9, DirDown);
         cop->alert = CopLookAround;
@@ -196,8 +194,7 @@ struct LookSenseCase {
 TEST_F(CopTest, AfterGettingUpItStandsAHundredTicksThenLooksAroundInTheSenseItChoseBefore) {
     const LookSenseCase cases[] = {{1, DirRight}, {3, DirLeft}};
     for (const LookSenseCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         Cop* cop = PlaceCop(1, 5, 9, DirDown);
         cop->lookTurn = c.lookTurn;
         g_poo->PlaceCloud(5, 9);
@@ -230,8 +227,7 @@ TEST_F(CopTest, PooInItsLineOfSightAlertsItButNotThroughATableOrTheChef) {
         {"to its side", 5, 9, DirDown, 8, 9, -1, -1, false},
     };
     for (const SightCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         Cop* cop = PlaceCop(0, c.x, c.y, c.facing);
         PlacePoo(c.pooX, c.pooY);
         if (c.blockerX >= 0) {
@@ -315,8 +311,7 @@ TEST_F(CopTest, APooWhoStarvedDuringTheChaseIsArrestedAtTheNextTileCentre) {
 
 TEST_F(CopTest, TheCloudEndsTheChaseAndEachCopLiesItsOwnFaintTime) {
     for (int16_t index = 0; index < kCopCount; ++index) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlacePoo(13, 11);
         Cop* cop = Chasing(index, 5, 9, DirRight);
         g_poo->PlaceCloud(5, 9);

@@ -23,8 +23,7 @@ const TapCase kArrows[] = {
 
 TEST_F(PooTest, ATapOfFiveFramesTurnsHimWithoutMovingHim) {
     for (const TapCase& c : kArrows) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlacePoo(5, 9);
         g_poo->facing = Reverse(c.facing);
         for (int frame = 1; frame <= 5; ++frame) {
@@ -42,8 +41,7 @@ TEST_F(PooTest, ATapOfFiveFramesTurnsHimWithoutMovingHim) {
 
 TEST_F(PooTest, APressWalksOnTheSixthFrameAndOnFromTileToTile) {
     for (const TapCase& c : kArrows) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlacePoo(5, 9);
         for (int frame = 1; frame <= 5; ++frame) {
             PooFrame({c.key});
@@ -63,8 +61,7 @@ TEST_F(PooTest, APressWalksOnTheSixthFrameAndOnFromTileToTile) {
         EXPECT_EQ(g_poo->tileY, 9 + c.stepY);
     }
     // Along row 9 he keeps walking without a stop at the tiles between.
-    TearDown();
-    SetUp();
+    FreshRestaurant();
     PlacePoo(1, 9);
     for (int frame = 1; frame <= 5; ++frame) {
         PooFrame({DIK_RIGHT});
@@ -116,8 +113,7 @@ TEST_F(PooTest, HeNeverLeavesTheGridNorWalksIntoAClaimedOrSolidCell) {
         {"the Chef's cell", 5, 9, DIK_RIGHT},
     };
     for (const BlockCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlaceChef(6, 9, DirDown);
         PlacePoo(c.x, c.y);
         for (int frame = 0; frame < 40; ++frame) {
@@ -242,8 +238,7 @@ struct BelchCase {
 TEST_F(PooTest, ABelchCostsTenUnitsAndWithTenOrFewerFinishesHim) {
     const BelchCase cases[] = {{10, true}, {5, true}, {11, false}, {30, false}};
     for (const BelchCase& c : cases) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         PlacePoo(5, 9);
         g_poo->stomach = c.stomach;
         PooFrame({DIK_LCONTROL});

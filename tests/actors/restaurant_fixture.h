@@ -97,6 +97,12 @@ class RestaurantTest : public ::testing::Test {
         return count;
     }
 
+    // A case of a table starts from a restaurant of its own, as a test does.
+    void FreshRestaurant() {
+        TearDown();
+        SetUp();
+    }
+
     static void HoldKeys(std::initializer_list<uint8_t> keys) {
         std::memset(KeyState, 0, sizeof(KeyState));
         for (uint8_t key : keys) {

@@ -47,8 +47,7 @@ TEST_F(WholeRestaurantTest, TwoActorsNeverHoldOneCell) {
     const uint8_t keys[] = {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_LCONTROL};
     const unsigned seeds[] = {1, 2, 3, 5, 8, 17, 4242};
     for (unsigned seed : seeds) {
-        TearDown();
-        SetUp();
+        FreshRestaurant();
         game::srand(seed);
         PlacePoo(kDoorX, kDoorY);
         PlaceChef(13, 7, DirDown);
