@@ -1,7 +1,7 @@
 // The picture put straight onto the window's own pixels: each 5-6-5 colour looked up once in the
-// window's format, each pixel repeated by the whole scale, and the result handed to the display
-// server in shared memory. Without a graphics card this costs a small part of what drawing the
-// picture through a software GL costs.
+// window's format, each pixel repeated by the whole scale, and the rows that changed handed to the
+// display server in shared memory. Without a graphics card this costs a small part of what drawing
+// the picture through a software GL costs.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -20,13 +20,14 @@ struct Palette {
 Palette g_palette;
 
 // The black around the picture is painted only when the window's pixels are new or were shown
-// to the player afresh; every other frame hands the display server the picture's rectangle
-// alone.
+// to the player afresh; every other frame scales and hands the display server only the rows of
+// the picture that changed since the picture before, which stays in the window's pixels.
 struct Painted {
     const SDL_Surface* surface = nullptr;
     int width = 0;
     int height = 0;
     bool stale = true;
+    std::vector<uint16_t> shown;  // the picture in the window now
 };
 
 Painted g_painted;
@@ -69,10 +70,12 @@ void MakePalette(const SDL_PixelFormat* format) {
     g_palette.format = format->format;
 }
 
+// Rows first to last - 1 of the picture.
 template <typename Pixel>
-void ScaleOnto(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& place, int scale) {
+void ScaleOnto(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& place, int scale,
+               int first, int last) {
     const size_t rowBytes = static_cast<size_t>(place.w) * sizeof(Pixel);
-    for (int y = 0; y < kScreenHeight; ++y) {
+    for (int y = first; y < last; ++y) {
         auto* line = static_cast<Uint8*>(surface->pixels) +
                      static_cast<ptrdiff_t>(place.y + y * scale) * surface->pitch;
         Pixel* row = reinterpret_cast<Pixel*>(line) + place.x;
@@ -130,17 +133,35 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
     }
     SDL_Rect place = PicturePlace(surface->w, surface->h);
     int scale = place.w / kScreenWidth;
+    const int bytes = surface->format->BytesPerPixel;
+    const bool whole = WholeWindowNeedsPainting(surface) || (bytes != 2 && bytes != 4);
+    auto sameRow = [pixels](int y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        return std::memcmp(pixels + at, g_painted.shown.data() + at,
+                           kScreenWidth * sizeof(uint16_t)) == 0;
+    };
+    int first = 0;
+    int last = kScreenHeight;
+    while (!whole && first < last && sameRow(first)) {
+        ++first;
+    }
+    while (!whole && last > first && sameRow(last - 1)) {
+        --last;
+    }
+    if (first == last) {
+        return;  // the window shows this picture already
+    }
     if (SDL_LockSurface(surface) != 0) {
         return;
     }
     MakePalette(surface->format);
-    switch (surface->format->BytesPerPixel) {
+    switch (bytes) {
         case 4:
-            ScaleOnto<Uint32>(surface, pixels, place, scale);
+            ScaleOnto<Uint32>(surface, pixels, place, scale, first, last);
             SDL_UnlockSurface(surface);
             break;
         case 2:
-            ScaleOnto<Uint16>(surface, pixels, place, scale);
+            ScaleOnto<Uint16>(surface, pixels, place, scale, first, last);
             SDL_UnlockSurface(surface);
             break;
         default:
@@ -148,12 +169,19 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
             ScaleWithSdl(surface, pixels, place);
             break;
     }
-    if (WholeWindowNeedsPainting(surface)) {
+    if (whole) {
         BlackAround(surface, place);
         SDL_UpdateWindowSurface(window);
-        g_painted = Painted{surface, surface->w, surface->h, false};
+        g_painted.surface = surface;
+        g_painted.width = surface->w;
+        g_painted.height = surface->h;
+        g_painted.stale = false;
+        g_painted.shown.assign(pixels, pixels + kScreenWidth * kScreenHeight);
     } else {
-        SDL_UpdateWindowSurfaceRects(window, &place, 1);
+        SDL_Rect changed{place.x, place.y + first * scale, place.w, (last - first) * scale};
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        std::copy(pixels + first * kScreenWidth, pixels + last * kScreenWidth,
+                  g_painted.shown.begin() + first * kScreenWidth);
     }
 }
 

@@ -109,6 +109,27 @@ TEST_F(Window, TheBlackAroundThePictureIsPaintedOnlyWhenTheWindowNeedsIt) {
     EXPECT_EQ(cornerAfterAFrame(), 0u);
 }
 
+// Only the rows that changed are drawn again, and the window shows the new picture whole.
+TEST_F(Window, APictureWithSomeRowsChangedIsShownWhole) {
+    SDL_SetWindowSize(GameWindow(), 960, 720);
+    PlatformPollEvent();
+    PlatformPresent(picture.data());
+    for (int row : {50, 120, 180}) {
+        for (int x = 0; x < kScreenWidth; x += 7) {
+            picture[row * kScreenWidth + x] ^= 0xf81f;
+        }
+    }
+    PlatformPresent(picture.data());
+    SDL_Surface* surface = SDL_GetWindowSurface(GameWindow());
+    ASSERT_EQ(surface->w, 960);
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 960; ++x) {
+            ASSERT_EQ(Pixel(surface, x, y), Expected(picture[(y / 3) * kScreenWidth + x / 3]))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Window, AltEnterAndF11SwitchFullScreen) {
     ASSERT_FALSE(PlatformFullScreen());
     auto press = [](SDL_Scancode position, Uint16 mod) {

@@ -2,17 +2,20 @@
 # The CPU of the game's real window beside a bare SDL2 program that only scales a 320x240 picture
 # onto a window (bare_scaler.cpp beside this script), at four screen sizes, full screen and in a
 # window. Each size gets its own Xvfb; the two programs run one after the other, interleaved,
-# SECONDS each (default 20) after a few seconds of start-up left out. The machine may be shared
-# and noisy: only the ratios of one run mean anything.
+# SECONDS each (default 20) after a few seconds of start-up left out. The game is measured on its
+# title screen once the intro is over ("title": a still picture, the least it redraws) and in a
+# game under way ("play", Enter pressed on the title, the get-ready pictures
+# left out). The machine may be shared and noisy: only the ratios of one run mean anything.
 #
 #   tools/window-cpu/compare.sh [path/to/poo]        (default build/release/poo)
-#   SECONDS_EACH=20 ROUNDS=1 SIZES="640x480 1920x1080" tools/window-cpu/compare.sh
+#   SECONDS_EACH=20 ROUNDS=1 SIZES="640x480 1920x1080" SCENES="title play" tools/window-cpu/compare.sh
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 poo="$(realpath "${1:-$top/build/release/poo}")"
 seconds="${SECONDS_EACH:-20}"
 rounds="${ROUNDS:-1}"
 read -r -a sizes <<<"${SIZES:-640x480 1280x1024 1920x1080 3840x2160}"
+read -r -a scenes <<<"${SCENES:-title play}"
 settle=3
 hz="$(getconf CLK_TCK)"
 
@@ -39,12 +42,23 @@ ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# Runs the command on the current display for settle + seconds and prints its CPU and the X
-# server's over the measured seconds, in percent of one core.
+# Runs the command on the current display and prints its CPU and the X server's over the
+# measured seconds, in percent of one core. With the scene "title" or "play" the command is the
+# game, brought there first; else it is measured after a few seconds.
 measure() {
+    local scene="$1"
+    shift
     "$@" >"$work/out.log" 2>&1 &
     local pid=$!
-    sleep "$settle"
+    case "$scene" in
+        title) sleep 14 ;;
+        play)
+            sleep 9
+            xdotool key Return
+            sleep 8
+            ;;
+        *) sleep "$settle" ;;
+    esac
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$* ended early:" >&2
         cat "$work/out.log" >&2
@@ -67,7 +81,7 @@ measure() {
         'BEGIN { printf "%.2f %.2f\n", 100 * p / hz / t, 100 * s / hz / t }'
 }
 
-printf '%-10s %-10s %9s %9s %7s %11s %11s %7s\n' size mode "game %" "bare %" ratio \
+printf '%-10s %-10s %-6s %9s %9s %7s %11s %11s %7s\n' size mode scene "game %" "bare %" ratio \
     "X game %" "X bare %" "ratio+X"
 for size in "${sizes[@]}"; do
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -78,21 +92,23 @@ for size in "${sizes[@]}"; do
     done
     export DISPLAY=":$(cat "$work/display")"
     for mode in fullscreen window; do
-        game_sum=0 bare_sum=0 xgame_sum=0 xbare_sum=0
-        for _ in $(seq "$rounds"); do
-            mkdir -p "$work/scores"
-            read -r game xgame < <(measure "$poo" "--$mode" --dir "$work/scores")
-            read -r bare xbare < <(measure "$work/bare_scaler" "--$mode")
-            game_sum="$(awk -v a="$game_sum" -v b="$game" 'BEGIN { print a + b }')"
-            bare_sum="$(awk -v a="$bare_sum" -v b="$bare" 'BEGIN { print a + b }')"
-            xgame_sum="$(awk -v a="$xgame_sum" -v b="$xgame" 'BEGIN { print a + b }')"
-            xbare_sum="$(awk -v a="$xbare_sum" -v b="$xbare" 'BEGIN { print a + b }')"
+        for scene in "${scenes[@]}"; do
+            game_sum=0 bare_sum=0 xgame_sum=0 xbare_sum=0
+            for _ in $(seq "$rounds"); do
+                mkdir -p "$work/scores"
+                read -r game xgame < <(measure "$scene" "$poo" "--$mode" --dir "$work/scores")
+                read -r bare xbare < <(measure bare "$work/bare_scaler" "--$mode")
+                game_sum="$(awk -v a="$game_sum" -v b="$game" 'BEGIN { print a + b }')"
+                bare_sum="$(awk -v a="$bare_sum" -v b="$bare" 'BEGIN { print a + b }')"
+                xgame_sum="$(awk -v a="$xgame_sum" -v b="$xgame" 'BEGIN { print a + b }')"
+                xbare_sum="$(awk -v a="$xbare_sum" -v b="$xbare" 'BEGIN { print a + b }')"
+            done
+            awk -v size="$size" -v mode="$mode" -v scene="$scene" -v n="$rounds" -v g="$game_sum" \
+                -v b="$bare_sum" -v xg="$xgame_sum" -v xb="$xbare_sum" 'BEGIN {
+                    printf "%-10s %-10s %-6s %9.2f %9.2f %7.2f %11.2f %11.2f %7.2f\n", size, mode,
+                        scene, g / n, b / n, (b > 0 ? g / b : 0), xg / n, xb / n,
+                        (b + xb > 0 ? (g + xg) / (b + xb) : 0) }'
         done
-        awk -v size="$size" -v mode="$mode" -v n="$rounds" -v g="$game_sum" -v b="$bare_sum" \
-            -v xg="$xgame_sum" -v xb="$xbare_sum" 'BEGIN {
-                printf "%-10s %-10s %9.2f %9.2f %7.2f %11.2f %11.2f %7.2f\n", size, mode,
-                    g / n, b / n, (b > 0 ? g / b : 0), xg / n, xb / n,
-                    (b + xb > 0 ? (g + xg) / (b + xb) : 0) }'
     done
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null || true
