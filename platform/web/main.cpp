@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/main_window.h"
+#include "screens/high_score_file.h"
 
 extern "C" {
 
@@ -16,6 +17,14 @@ EMSCRIPTEN_KEEPALIVE void PooWebPass() {
     if (!RunMessageLoopPass()) {
         FinishProgram();
         StartProgram();
+    }
+}
+
+// A page can be closed at any moment without a word to the game: the table is kept whenever the
+// page is hidden, as a closed window keeps it.
+EMSCRIPTEN_KEEPALIVE void PooWebKeepTable() {
+    if (g_highScoresLoaded) {
+        SaveHighScores();
     }
 }
 

@@ -227,28 +227,45 @@
 
   // Every file the game closes or renames in its data folder is written to the browser's storage
   // once the pass that wrote it is over.
-  var syncing = false;
-  var syncAgain = false;
-  function storeSoon() {
-    if (syncing) {
-      syncAgain = true;
+  var storing = false;
+  var storeAgain = false;
+  var storeScheduled = false;
+  function storeNow() {
+    if (storing) {
+      storeAgain = true;
       return;
     }
-    syncing = true;
-    setTimeout(function() {
-      Module.FS.syncfs(false, function(error) {
-        syncing = false;
-        if (error) {
-          note('The browser refuses to store data: scores are lost when the page closes.');
-        } else {
-          ++page.saves;
-        }
-        if (syncAgain) {
-          syncAgain = false;
-          storeSoon();
-        }
-      });
-    }, 0);
+    storing = true;
+    Module.FS.syncfs(false, function(error) {
+      storing = false;
+      if (error) {
+        note('The browser refuses to store data: scores are lost when the page closes.');
+      } else {
+        ++page.saves;
+      }
+      if (storeAgain) {
+        storeAgain = false;
+        storeNow();
+      }
+    });
+  }
+
+  function storeSoon() {
+    if (!storeScheduled) {
+      storeScheduled = true;
+      setTimeout(function() {
+        storeScheduled = false;
+        storeNow();
+      }, 0);
+    }
+  }
+
+  // When the page goes away no timer runs any more: the storing starts at once.
+  function keepTable() {
+    if (page.state !== 'loading') {
+      Module._PooWebKeepTable();
+      storeNow();
+    }
   }
 
   function watchDataFolder() {
@@ -341,8 +358,15 @@
     window.addEventListener('focus', function() {
       focusLost = false;
     });
-    // A hidden tab runs no frames and its sound holds; nothing races to catch up after.
-    document.addEventListener('visibilitychange', updateSound);
+    // A hidden tab runs no frames and its sound holds; nothing races to catch up after. The
+    // table is kept then, for the tab may be closed next.
+    document.addEventListener('visibilitychange', function() {
+      if (document.hidden) {
+        keepTable();
+      }
+      updateSound();
+    });
+    window.addEventListener('pagehide', keepTable);
     document.addEventListener('pointerdown', function() {
       if (page.state === 'waiting') {
         startSound();

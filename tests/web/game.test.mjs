@@ -197,33 +197,43 @@ async function tableOnScreen(page) {
   });
 }
 
-test('a score entered in the table is still there after a reload', async () => {
-  await withBrowser([], async (browser) => {
-    const context = await browser.newContext();
-    const page = await openGame(context, '?seed=3');
-    await startPlaying(page);
-    const savesBefore = await page.evaluate(() => pooPage.saves);
-    await playScript(page, highScoreScript(), 4650);
-    // Enter leaves the table for the menu; there Down and Enter show the table again, Enter goes
-    // back, and Escape quits, which keeps the table.
-    await playScript(page, { 4651: [28], 4700: [208], 4705: [28] }, 4760);
-    const table = await tableOnScreen(page);
-    await playScript(page, { 4761: [28], 4800: [1] }, 4860);
-    await page.waitForFunction((count) => pooPage.saves > count, savesBefore);
+// The table is kept when the player quits from the menu, and when the page is just left.
+const kWaysToLeave = [
+  { name: 'after Quit', quits: true },
+  { name: 'when the page is left without quitting', quits: false },
+];
 
-    await page.reload();
-    await startPlaying(page);
-    const stored = await page.evaluate(
-        () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
-    assert.match(stored, /Zorp/);
-    await waitForLikeness(page, kTitle, undefined, 10000);
-    const start = await page.evaluate(() => pooPage.steps);
-    await playScript(page, { [start + 1]: [208], [start + 5]: [28] }, start + 60);
-    assert.ok(table.includes('#'), 'no table was on the screen after the game');
-    assert.ok(await tableOnScreen(page) === table, 'the table after the reload is another');
-    assert.deepEqual(page.errors, []);
+for (const way of kWaysToLeave) {
+  test(`a score entered in the table is still there after a reload, ${way.name}`, async () => {
+    await withBrowser([], async (browser) => {
+      const page = await openGame(await browser.newContext(), '?seed=3');
+      await startPlaying(page);
+      const savesBefore = await page.evaluate(() => pooPage.saves);
+      await playScript(page, highScoreScript(), 4650);
+      // Enter leaves the table for the menu; there Down and Enter show the table again.
+      await playScript(page, { 4651: [28], 4700: [208], 4705: [28] }, 4760);
+      const table = await tableOnScreen(page);
+      if (way.quits) {
+        // Enter goes back to the menu, and Escape there quits.
+        await playScript(page, { 4761: [28], 4800: [1] }, 4860);
+        await page.waitForFunction((count) => pooPage.saves > count, savesBefore);
+      }
+
+      await page.reload();
+      await startPlaying(page);
+      const stored = await page.evaluate(
+          () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
+      assert.match(stored, /Zorp/);
+      // Down to "High Scores" once the intro is over, then Enter.
+      await waitForLikeness(page, kTitle, undefined, 10000);
+      const start = await page.evaluate(() => pooPage.steps);
+      await playScript(page, { [start + 1]: [208], [start + 5]: [28] }, start + 60);
+      assert.ok(table.includes('#'), 'no table was on the screen after the game');
+      assert.ok(await tableOnScreen(page) === table, 'the table after the reload is another');
+      assert.deepEqual(page.errors, []);
+    });
   });
-});
+}
 
 // Logic passes a second, read from the page over five seconds of play.
 async function stepsPerSecond(flags) {
