@@ -257,6 +257,28 @@ for (const [name, flags] of [['at the default frame rate', []],
   });
 }
 
+// A hidden tab runs no frames: the next one comes seconds later. The page's clock is moved on by
+// three seconds at once, as that frame sees it; the game then goes on at its pace.
+test('after a hidden spell the game goes on at 60 steps a second, not racing', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext(), '', () => {
+      const now = performance.now.bind(performance);
+      let away = 0;
+      performance.now = () => now() + away;
+      window.pooGoAway = (milliseconds) => {
+        away += milliseconds;
+      };
+    });
+    await startPlaying(page);
+    const [steps0, time0] = await page.evaluate(() => [pooPage.steps, performance.now()]);
+    await page.evaluate(() => pooGoAway(3000));
+    await page.waitForTimeout(1000);
+    const [steps1, time1] = await page.evaluate(() => [pooPage.steps, performance.now()]);
+    const rate = (steps1 - steps0) * 1000 / (time1 - time0 - 3000);
+    assert.ok(rate > 50 && rate < 70, `${rate} steps a second after coming back`);
+  });
+});
+
 const kBadConditions = [
   { name: 'no WebAssembly', hide: 'WebAssembly', line: /cannot run WebAssembly/, plays: false },
   { name: 'no audio', hide: 'AudioContext', line: /plays silent/, plays: true },
