@@ -1,6 +1,5 @@
 #include "screens/help_pages.h"
 
-#include "app/mode_handlers.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "video/display.h"

@@ -1,6 +1,5 @@
 #include "screens/high_score_screen.h"
 
-#include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"

@@ -3,7 +3,6 @@
 #include "actors/chef.h"
 #include "actors/cop.h"
 #include "actors/poo.h"
-#include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/mode_handlers.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/bounce.h"
