@@ -9,6 +9,7 @@ set -euo pipefail
 build="$1"
 source="$2"
 check="python3 $source/tests/install/screen_check.py"
+. "$source/tests/support/virtual_screen.sh"
 
 work="$(mktemp -d /tmp/poo-installed-XXXXXX)"
 xvfb=""
@@ -32,15 +33,8 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 installed="$work/stage/usr/bin/poo"
 [ -x "$installed" ] || fail "cmake --install put no program in bin/"
 
-# A screen of its own, on the first free display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_virtual_screen "$work" 1024x768 || fail "Xvfb did not start"
+xvfb=$virtual_screen_pid
 
 mkdir "$work/current"
 $check table Oldtimer 900 >"$work/current/HIGHSCORE.DAT"

@@ -7,6 +7,7 @@ set -uo pipefail
 poo="$1"
 manager="$2"
 mode="$3"
+. "$(dirname "$0")/../support/virtual_screen.sh"
 work="$(mktemp -d)"
 pids=()
 finish() {
@@ -27,14 +28,9 @@ fail() {
 printf '%s' '#9084525[a:-10][b:-20][c:-30][d:-40][e:-50][f:-60][g:-70][h:-80][i:-90][j:-100]' \
     >"$work/HIGHSCORE.DAT"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
+start_virtual_screen "$work" 800x600
+pids+=("$virtual_screen_pid")
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
 if [ "$manager" = openbox ]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
