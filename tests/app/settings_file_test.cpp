@@ -2,8 +2,6 @@
 // and read back by the next run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/data_folder.h"
 #include "app/main_window.h"
@@ -16,17 +14,6 @@
 #include "tests/support/fixture_files.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
 
 class SettingsFile : public ::testing::Test {
    protected:

@@ -6,18 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "input/keyboard.h"
 #include "platform/platform.h"
 #include "tests/sdl/dummy_drivers.h"
 
 namespace {
-
-constexpr uint8_t kEscape = 1;
-constexpr uint8_t kReturn = 28;
-constexpr uint8_t kControl = 29;
-constexpr uint8_t kUp = 200;
-constexpr uint8_t kLeft = 203;
-constexpr uint8_t kRight = 205;
-constexpr uint8_t kDown = 208;
 
 class Gamepad : public ::testing::Test {
    protected:
@@ -62,10 +55,10 @@ class Gamepad : public ::testing::Test {
 TEST_F(Gamepad, EachButtonIsItsKey) {
     SDL_Joystick* pad = Plug();
     const std::pair<SDL_GameControllerButton, uint8_t> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, kUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kDown},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kRight},
-        {SDL_CONTROLLER_BUTTON_A, kControl},      {SDL_CONTROLLER_BUTTON_START, kReturn},
-        {SDL_CONTROLLER_BUTTON_B, kEscape},       {SDL_CONTROLLER_BUTTON_BACK, kEscape},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
+        {SDL_CONTROLLER_BUTTON_A, DIK_LCONTROL},     {SDL_CONTROLLER_BUTTON_START, DIK_RETURN},
+        {SDL_CONTROLLER_BUTTON_B, DIK_ESCAPE},       {SDL_CONTROLLER_BUTTON_BACK, DIK_ESCAPE},
     };
     for (auto [button, key] : buttons) {
         SDL_JoystickSetVirtualButton(pad, button, 1);
@@ -94,9 +87,12 @@ TEST_F(Gamepad, TheLeftStickPushedFarEnoughIsAnArrow) {
         int key;  // -1: no key
     };
     const Push pushes[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, -32768, kLeft}, {SDL_CONTROLLER_AXIS_LEFTX, 32767, kRight},
-        {SDL_CONTROLLER_AXIS_LEFTY, -20000, kUp},   {SDL_CONTROLLER_AXIS_LEFTY, 20000, kDown},
-        {SDL_CONTROLLER_AXIS_LEFTX, 4000, -1},      {SDL_CONTROLLER_AXIS_LEFTY, -4000, -1},
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, DIK_LEFT},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, DIK_RIGHT},
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000, DIK_UP},
+        {SDL_CONTROLLER_AXIS_LEFTY, 20000, DIK_DOWN},
+        {SDL_CONTROLLER_AXIS_LEFTX, 4000, -1},
+        {SDL_CONTROLLER_AXIS_LEFTY, -4000, -1},
         {SDL_CONTROLLER_AXIS_RIGHTX, 32767, -1},
     };
     for (const Push& push : pushes) {
@@ -115,20 +111,20 @@ TEST_F(Gamepad, TheLeftStickPushedFarEnoughIsAnArrow) {
 }
 
 TEST_F(Gamepad, PadsPluggedInDuringTheGameAllCountAndOneUnpluggedStops) {
-    EXPECT_EQ(Keys()[kControl], 0);
+    EXPECT_EQ(Keys()[DIK_LCONTROL], 0);
     SDL_Joystick* first = Plug();
     SDL_Joystick* second = Plug();
     SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_A, 1);
     SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_START, 1);
     std::array<uint8_t, 256> held = Keys();
-    EXPECT_EQ(held[kControl], 0x80);
-    EXPECT_EQ(held[kReturn], 0x80);
+    EXPECT_EQ(held[DIK_LCONTROL], 0x80);
+    EXPECT_EQ(held[DIK_RETURN], 0x80);
     SDL_JoystickClose(second);
     pads.pop_back();
     ASSERT_EQ(SDL_JoystickDetachVirtual(1), 0) << SDL_GetError();
     held = Keys();
-    EXPECT_EQ(held[kControl], 0x80);
-    EXPECT_EQ(held[kReturn], 0);
+    EXPECT_EQ(held[DIK_LCONTROL], 0x80);
+    EXPECT_EQ(held[DIK_RETURN], 0);
 }
 
 }  // namespace
