@@ -95,15 +95,16 @@ done
 echo "Settings written in the prefix's %APPDATA%\\poo\\poo.cfg:"
 cat "$data/poo.cfg"
 
-# New Game, and "Ready?" is over; three belches and the stomach is empty; the name for the table.
+# New Game; three belches once "Ready?" is over empty the stomach, and the ones that come
+# before or after do nothing, so there are plenty; then the name for the table.
 xdotool key Return
-sleep 7
-for _ in 1 2 3 4 5; do
+sleep 4
+for _ in $(seq 8); do
     xdotool key ctrl
     sleep 1.5
 done
 xdotool key Return
-sleep 3
+sleep 4
 xdotool type --delay 150 Zoe
 xdotool key Return
 expected="$(python3 "$here/table_text.py" "${table[@]}" "Zoe:0")"
