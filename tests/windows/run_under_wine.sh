@@ -3,7 +3,9 @@
 # both go away afterwards:
 #   1. the Windows test program (the file services and HIGHSCORE.DAT the Windows way);
 #   2. poo.exe unpacked from the zip into a folder with a non-ASCII name, as a player would:
-#      the title picture shows; a volume step saves the settings in the prefix's %APPDATA%\poo\;
+#      the title picture shows; Escape at the menu of a first start ends it with exit code 0 and
+#      leaves the default table in the prefix's %APPDATA%\poo\HIGHSCORE.DAT;
+#   3. started again: a volume step saves the settings in %APPDATA%\poo\;
 #      a game lost at once (three belches empty the stomach) enters the table kept there, whose
 #      last place holds a score below zero, and the new HIGHSCORE.DAT replaces the old one; Escape
 #      from the table and again at the menu ends the program with exit code 0; and the sounds and
@@ -31,14 +33,9 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "the virtual X server did not start"
-export DISPLAY=":$(cat "$scratch/display")"
+. "$top/tests/support/virtual_screen.sh"
+start_virtual_screen "$scratch" 1024x768 || fail "the virtual X server did not start"
+xvfb=$virtual_screen_pid
 # No sound card here, and no need for Wine's .NET and browser: the game runs silent.
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
 start=$SECONDS
@@ -52,8 +49,6 @@ roaming="$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData
 data="$roaming/poo"
 table=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
        "The Gimp:30" YorMomma:20)
-mkdir -p "$data"
-python3 "$here/table_text.py" "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
 (cd "$scratch/work" && wine "$tests") || fail "the Windows test program"
 
 folder="$scratch/Zoë's games"
@@ -63,27 +58,56 @@ program="$(find "$folder" -name poo.exe)"
 for file in SDL2.dll SDL2_mixer.dll LICENSE README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
-(cd "$scratch/work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw \
-    exec wine "$program" >"$scratch/poo.log" 2>&1) &
-game=$!
-
 shows_title() {
     xwd -root -silent >"$scratch/shot.xwd" &&
         python3 "$here/shows_picture.py" "$scratch/shot.xwd" "$top/resources/114.bmp"
 }
-shown=no
-for _ in $(seq 60); do
-    kill -0 "$game" 2>/dev/null || break
-    if shows_title >"$scratch/share"; then
-        shown=yes
-        break
-    fi
-    sleep 1
-done
-cat "$scratch/share" 2>/dev/null || true
-[ "$shown" = yes ] || fail "the title picture never showed: $(cat "$scratch/poo.log")"
-# The menu comes up over the title once the intro is over.
-sleep 5
+# Starts poo.exe and waits for its title; the menu comes up over it once the intro is over.
+start_game() {
+    (cd "$scratch/work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw \
+        exec wine "$program" >"$scratch/poo.log" 2>&1) &
+    game=$!
+    local shown=no
+    for _ in $(seq 60); do
+        kill -0 "$game" 2>/dev/null || break
+        if shows_title >"$scratch/share"; then
+            shown=yes
+            break
+        fi
+        sleep 1
+    done
+    cat "$scratch/share" 2>/dev/null || true
+    [ "$shown" = yes ] || fail "the title picture never showed: $(cat "$scratch/poo.log")"
+    sleep 5
+}
+# Escape at the menu must end poo.exe with exit code 0.
+quit_game() {
+    xdotool key Escape
+    local status=""
+    for _ in $(seq 100); do
+        if ! kill -0 "$game" 2>/dev/null; then
+            wait "$game" && status=0 || status=$?
+            break
+        fi
+        sleep 0.2
+    done
+    game=""
+    [ -n "$status" ] || fail "poo.exe was still running 20 s after Escape at the menu"
+    [ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
+}
+
+# A first start: nothing kept yet, and the default table written on quitting.
+start_game
+quit_game
+default=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
+         "The Gimp:30" YorMomma:20 "We <3 U!:10")
+[ "$(cat "$data/HIGHSCORE.DAT" 2>/dev/null)" = "$(python3 "$here/table_text.py" "${default[@]}")" ] ||
+    fail "a first start left no default table in $data: $(ls "$data" 2>&1)"
+echo "A first start ended with exit code 0 and left the default table in %APPDATA%\\poo\\HIGHSCORE.DAT"
+
+# Again, with a table whose last place any game beats.
+python3 "$here/table_text.py" "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
+start_game
 
 # Sound volume down a step on the title: the settings are saved at once.
 xdotool mousemove 512 384 key s key minus
@@ -121,18 +145,7 @@ echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 sleep 2
 xdotool key Escape
 sleep 2
-xdotool key Escape
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$game" 2>/dev/null; then
-        wait "$game" && status=0 || status=$?
-        break
-    fi
-    sleep 0.2
-done
-game=""
-[ -n "$status" ] || fail "poo.exe was still running 20 s after Escape at the menu"
-[ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
+quit_game
 echo "poo.exe showed its title, saved a game's score and ended with exit code 0 after Escape"
 python3 "$here/sound_level.py" "$scratch/work/played.raw" || fail "poo.exe played no sound"
 grep -v "disk i/o audio\|Writing to file" "$scratch/poo.log" || true
