@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/bounded_read.h"
 #include "platform/platform.h"
 
 namespace {
@@ -90,32 +91,15 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
         close(file);
         return PlatformReadNotAFile;
     }
-    PlatformReadResult result = PlatformReadDone;
-    uint8_t block[16384];
-    for (;;) {
-        if (contents.size() == limit) {
-            uint8_t more;
-            ssize_t got = read(file, &more, 1);
-            result = got > 0    ? PlatformReadTooLong
-                     : got == 0 ? PlatformReadDone
-                                : PlatformReadFailed;
-            break;
-        }
-        size_t want =
-            limit - contents.size() < sizeof block ? limit - contents.size() : sizeof block;
-        ssize_t got = read(file, block, want);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            result = PlatformReadFailed;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        contents.insert(contents.end(), block, block + got);
-    }
+    PlatformReadResult result = ReadBounded(
+        [file](uint8_t* buffer, size_t bytes) -> long {
+            ssize_t got;
+            do {
+                got = read(file, buffer, bytes);
+            } while (got < 0 && errno == EINTR);
+            return got;
+        },
+        limit, contents);
     close(file);
     return result;
 }

@@ -1,5 +1,5 @@
-// Where the program lies, where its sound/ and music/ are found from any working folder, and the
-// player's own folder for the scores.
+// Where sound/ and music/ are found from any working folder: beside the program, where an
+// installed game keeps them, or in the system's data folders.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -39,19 +39,6 @@ std::vector<std::string> AssetPlaces() {
 
 }  // namespace
 
-std::string PlatformProgramFolder() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) {
-        return "./";
-    }
-    std::string folder = base;
-    SDL_free(base);
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
 std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
     searched = AssetPlaces();
     for (const std::string& place : searched) {
@@ -60,16 +47,6 @@ std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
         }
     }
     return "";
-}
-
-std::string PlatformDataFolder() {
-    char* path = SDL_GetPrefPath("", "poo");
-    if (path == nullptr) {
-        return "";
-    }
-    std::string folder = path;
-    SDL_free(path);
-    return folder;
 }
 
 const char* PlatformAssetPlaces() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/bounded_read.h"
 #include "platform/platform.h"
 #include "platform/windows/wide_text.h"
 
@@ -96,28 +97,12 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
         CloseHandle(file);
         return PlatformReadNotAFile;
     }
-    PlatformReadResult result = PlatformReadDone;
-    uint8_t block[16384];
-    for (;;) {
-        if (contents.size() == limit) {
-            uint8_t more;
+    PlatformReadResult result = ReadBounded(
+        [file](uint8_t* buffer, size_t bytes) -> long {
             DWORD got = 0;
-            BOOL read = ReadFile(file, &more, 1, &got, nullptr);
-            result = !read ? PlatformReadFailed : got > 0 ? PlatformReadTooLong : PlatformReadDone;
-            break;
-        }
-        DWORD want = limit - contents.size() < sizeof block ? DWORD(limit - contents.size())
-                                                            : DWORD(sizeof block);
-        DWORD got = 0;
-        if (!ReadFile(file, block, want, &got, nullptr)) {
-            result = PlatformReadFailed;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        contents.insert(contents.end(), block, block + got);
-    }
+            return ReadFile(file, buffer, DWORD(bytes), &got, nullptr) ? long(got) : -1;
+        },
+        limit, contents);
     CloseHandle(file);
     return result;
 }
