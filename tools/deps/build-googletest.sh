@@ -6,25 +6,14 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 target="${1:?usage: build-googletest.sh TARGET}"
-recipe="$top/tools/deps/targets/$target.sh"
-if [ ! -f "$recipe" ]; then
-    echo "build-googletest: no recipe for the target '$target' in tools/deps/targets/" >&2
-    exit 2
-fi
+. "$top/tools/deps/cache.sh"
+find_recipe build-googletest "$target"
 version="$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || true)"
 if [ -z "$version" ] || [ ! -f /usr/src/googletest/CMakeLists.txt ]; then
     echo "build-googletest: Debian's googletest package is not installed" >&2
     exit 1
 fi
-cache="${POO_CACHE:-$HOME/.cache/poo}/$target"
-prefix="$cache/googletest-$version"
-mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9
-if [ -e "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+enter_cache "$target" "googletest-$version"
 
 target_cmake=()
 . "$recipe"

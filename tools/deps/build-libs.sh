@@ -14,22 +14,11 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 target="${1:?usage: build-libs.sh TARGET (one of: $(cd "$top/tools/deps/targets" && ls | sed 's/\.sh$//' | tr '\n' ' '))}"
-recipe="$top/tools/deps/targets/$target.sh"
-if [ ! -f "$recipe" ]; then
-    echo "build-libs: no recipe for the target '$target' in tools/deps/targets/" >&2
-    exit 2
-fi
+. "$top/tools/deps/cache.sh"
+find_recipe build-libs "$target"
 
 . "$top/tools/deps/fetch-sources.sh"
-cache="${POO_CACHE:-$HOME/.cache/poo}/$target"
-prefix="$cache/sdl2-$POO_SDL2_VERSION-mixer-$POO_SDL2_MIXER_VERSION"
-mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9
-if [ -e "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+enter_cache "$target" "sdl2-$POO_SDL2_VERSION-mixer-$POO_SDL2_MIXER_VERSION"
 
 target_cmake=()
 sdl2_options=()
