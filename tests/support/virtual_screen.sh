@@ -4,6 +4,7 @@
 # 1 when the server did not start within five seconds.
 start_virtual_screen() {
     local folder="$1" size="$2"
+    : >"$folder/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>/dev/null &
     virtual_screen_pid=$!
     for _ in $(seq 100); do

@@ -10,8 +10,7 @@
 #   tools/window-cpu/compare.sh [path/to/poo]        (default build/release/poo)
 #   SECONDS_EACH=20 ROUNDS=1 SIZES="640x480 1920x1080" SCENES="title play" tools/window-cpu/compare.sh
 set -euo pipefail
-top="$(cd "$(dirname "$0")/../.." && pwd)"
-poo="$(realpath "${1:-$top/build/release/poo}")"
+. "$(dirname "$0")/common.sh"
 seconds="${SECONDS_EACH:-20}"
 rounds="${ROUNDS:-1}"
 read -r -a sizes <<<"${SIZES:-640x480 1280x1024 1920x1080 3840x2160}"
@@ -19,24 +18,6 @@ read -r -a scenes <<<"${SCENES:-title play}"
 settle=3
 hz="$(getconf CLK_TCK)"
 
-if [ ! -x "$poo" ]; then
-    echo "no game at $poo: build it first (cmake --build build/release)" >&2
-    exit 2
-fi
-work="$(mktemp -d)"
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck disable=SC2046
-c++ -O2 -std=c++17 "$top/tools/window-cpu/bare_scaler.cpp" $(pkg-config --cflags --libs sdl2) \
-    -o "$work/bare_scaler"
 
 ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
@@ -84,13 +65,8 @@ measure() {
 printf '%-10s %-10s %-6s %9s %9s %7s %11s %11s %7s\n' size mode scene "game %" "bare %" ratio \
     "X game %" "X bare %" "ratio+X"
 for size in "${sizes[@]}"; do
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
+    start_virtual_screen "$work" "$size"
+    xvfb=$virtual_screen_pid
     for mode in fullscreen window; do
         for scene in "${scenes[@]}"; do
             game_sum=0 bare_sum=0 xgame_sum=0 xbare_sum=0

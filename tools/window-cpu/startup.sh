@@ -6,39 +6,15 @@
 #
 #   tools/window-cpu/startup.sh [path/to/poo]        (default build/release/poo)
 set -euo pipefail
-top="$(cd "$(dirname "$0")/../.." && pwd)"
-poo="$(realpath "${1:-$top/build/release/poo}")"
+. "$(dirname "$0")/common.sh"
 runs="${RUNS:-10}"
 
-if [ ! -x "$poo" ]; then
-    echo "no game at $poo: build it first (cmake --build build/release)" >&2
-    exit 2
-fi
-work="$(mktemp -d)"
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck disable=SC2046
-c++ -O2 -std=c++17 "$top/tools/window-cpu/bare_scaler.cpp" $(pkg-config --cflags --libs sdl2) \
-    -o "$work/bare_scaler"
 # shellcheck disable=SC2046
 c++ -O2 -std=c++17 -shared -fPIC "$top/tools/window-cpu/first_frame.cpp" \
     $(pkg-config --cflags sdl2) -ldl -o "$work/first_frame.so"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+start_virtual_screen "$work" 1920x1080
+xvfb=$virtual_screen_pid
 
 # Milliseconds from just before exec to the first picture.
 first_frame() {
