@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
+#include "core/data_folder.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 

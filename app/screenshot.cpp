@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "video/display.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 #include "core/game_state.h"
 #include "core/settings.h"
 #include "platform/platform.h"

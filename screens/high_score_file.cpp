@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 #include "platform/platform.h"
 
 HighScoreTable g_highScores;

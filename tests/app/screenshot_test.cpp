@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
+#include "core/data_folder.h"
 #include "input/keyboard.h"
 #include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"

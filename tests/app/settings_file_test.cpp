@@ -2,10 +2,9 @@
 // and read back by the next run.
 #include <gtest/gtest.h>
 
-
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
+#include "core/data_folder.h"
 #include "core/game_state.h"
 #include "core/settings.h"
 #include "input/keyboard.h"

@@ -2,7 +2,7 @@
 // a save that fails without losing the table.
 #include <string>
 
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 #include "screens/high_score_file.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"

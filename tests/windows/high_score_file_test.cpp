@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/data_folder.h"
+#include "core/data_folder.h"
 #include "screens/high_score_file.h"
 
 namespace {
