@@ -8,8 +8,10 @@ set(POO_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 if(TARGET poo)
     install(TARGETS poo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The sounds and music apart from the player's files (share/poo/ of an install under ~/.local is
+# the player's data folder), where Debian keeps a game's data.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sound ${CMAKE_SOURCE_DIR}/assets/music
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/poo)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/games/poo)
 install(FILES ${POO_PACKAGING}/${POO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${POO_PACKAGING}/${POO_APP_ID}.metainfo.xml

@@ -15,10 +15,12 @@ bool IsFolder(const std::string& path) {
 }
 
 // Beside the program (the build folder, an unpacked copy), the share/ of the installed program,
-// then the system's data folders, by their usual default when none is named.
+// then the system's data folders, by their usual default when none is named. A game's own files
+// sit in games/poo/ of a share/; older installs kept them in poo/.
 std::vector<std::string> AssetPlaces() {
     std::string program = PlatformProgramFolder();
-    std::vector<std::string> places{program, program + "../share/poo/"};
+    std::vector<std::string> places{program, program + "../share/games/poo/",
+                                    program + "../share/poo/"};
     const char* dataFolders = std::getenv("XDG_DATA_DIRS");
     std::string list =
         dataFolders != nullptr && *dataFolders != 0 ? dataFolders : "/usr/local/share:/usr/share";
@@ -30,7 +32,9 @@ std::vector<std::string> AssetPlaces() {
         }
         std::string folder = list.substr(start, end - start);
         if (!folder.empty()) {
-            places.push_back(folder + (folder.back() == '/' ? "" : "/") + "poo/");
+            folder += folder.back() == '/' ? "" : "/";
+            places.push_back(folder + "games/poo/");
+            places.push_back(folder + "poo/");
         }
         start = end + 1;
     }
@@ -50,7 +54,8 @@ std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
 }
 
 const char* PlatformAssetPlaces() {
-    return "beside the program, in ../share/poo/ from it, or in poo/ under $XDG_DATA_DIRS";
+    return "beside the program, in ../share/games/poo/ or ../share/poo/ from it, or in games/poo/ "
+           "or poo/ under $XDG_DATA_DIRS";
 }
 
 const char* PlatformDataPlace() {

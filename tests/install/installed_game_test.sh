@@ -32,6 +32,9 @@ fail() {
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 installed="$work/stage/usr/bin/poo"
 [ -x "$installed" ] || fail "cmake --install put no program in bin/"
+# The sounds and music apart from share/poo/, which under ~/.local is the player's data folder.
+[ -d "$work/stage/usr/share/games/poo/sound" ] || fail "cmake --install put no sounds in share/games/poo/"
+[ ! -e "$work/stage/usr/share/poo" ] || fail "cmake --install wrote share/poo/"
 
 start_virtual_screen "$work" 1024x768 || fail "Xvfb did not start"
 xvfb=$virtual_screen_pid
@@ -87,7 +90,7 @@ carried_to() {
     cmp -s "$2/HIGHSCORE.DAT" "$work/old-table" || fail "$1: the old table is not in $2"
 }
 
-# The first run: sounds from share/poo/, the title on the screen, the window's class that the
+# The first run: sounds from share/games/poo/, the title on the screen, the window's class that the
 # desktop entry names, the scores in the data folder under HOME.
 start first "$installed"
 window="$(head -n 1 "$work/first.window")"
@@ -139,6 +142,14 @@ sleep 2.5  # the greeting of the title screen
 quit shared
 grep -q "no sound/ or music/" "$work/shared.err" && fail "the sounds under XDG_DATA_DIRS were not found"
 $check heard "$work/shared.raw" >/dev/null || fail "the sounds under XDG_DATA_DIRS were not played"
+
+# An older install kept the sounds and music in share/poo/: they are still found there.
+mkdir -p "$work/older/bin" "$work/older/share"
+cp "$installed" "$work/older/bin/poo"
+cp -r "$work/stage/usr/share/games/poo" "$work/older/share/poo"
+start older "$work/older/bin/poo" --window
+quit older
+grep -q "no sound/ or music/" "$work/older.err" && fail "the sounds in share/poo/ of an older install were not found"
 
 # The command line alone, without a screen.
 [ "$(env -u DISPLAY "$installed" --version)" = "poo 1.0.0" ] || fail "--version"

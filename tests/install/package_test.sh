@@ -33,7 +33,7 @@ readelf -hW "$program" | grep -q "DYN (Position-Independent Executable" || fail 
 symbols="$(nm -D "$program")"
 grep -q "__stack_chk_fail" <<<"$symbols" || fail "the program has no stack protector"
 grep -q "_chk@" <<<"$symbols" || fail "the program has no fortified calls"
-[ -f "$work/root/usr/share/poo/sound/burp.wav" ] || fail "no sounds in /usr/share/poo"
+[ -f "$work/root/usr/share/games/poo/sound/burp.wav" ] || fail "no sounds in /usr/share/games/poo"
 for size in 16 32 48 64 128 256; do
     icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.poogame.Poo.png"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size-pixel icon"
