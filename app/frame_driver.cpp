@@ -55,6 +55,8 @@ bool InitializeGame() {
     LoadFont(0, kBitmapFont);
     SelectFont(0);
     g_gameMode = ModeLoading;
+    // A run started again after Quit (the page's way) opens on the title as the first one did.
+    ResetMenu();
     g_firstFrame = true;
     ResetPause();
     ResetKeptSettings();

@@ -45,6 +45,8 @@ int ReadKeyboard() {
             KeyState[code] = 0;
         }
     }
+    // The keypad's Enter is Enter wherever the game asks for it.
+    KeyState[DIK_RETURN] |= KeyState[DIK_NUMPADENTER] & 0x80;
     return 1;
 }
 

@@ -62,6 +62,7 @@ enum : uint8_t {
     DIK_SPACE = 57,
     DIK_F11 = 87,
     DIK_F12 = 88,
+    DIK_NUMPADENTER = 156,
     DIK_RCONTROL = 157,
     DIK_PAUSE = 197,
     DIK_UP = 200,

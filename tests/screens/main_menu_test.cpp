@@ -5,9 +5,9 @@
 
 #include "audio/music_player.h"
 #include "audio/sound.h"
+#include "screens/screen_art.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
-#include "screens/screen_art.h"
 
 namespace {
 
@@ -275,5 +275,28 @@ TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEntryOrEscape, MenuQuit, ::testing::Bool());
+
+// The page starts the game again after Quit: its title is the first one's, and Enter starts a game.
+TEST_F(MainMenu, ARunAfterQuitStartsWithTheStarOnNewGame) {
+    SkipIntro();
+    Choose(ItemQuit);
+    while (Pass()) {
+    }
+    Finish();
+    SkipIntro();
+    Pass();
+    EXPECT_EQ(g_menuItem, ItemNewGame);
+    EXPECT_TRUE(Shows(g_menuStar, 168, 136));
+    Pass({DIK_RETURN});
+    EXPECT_EQ(g_gameMode, ModeGameStart);
+}
+
+TEST_F(MainMenu, TheKeypadEnterChoosesAsEnterDoes) {
+    SkipIntro();
+    Pass({DIK_DOWN});
+    Pass();
+    Pass({DIK_NUMPADENTER});
+    EXPECT_EQ(g_gameMode, ModeHighScores);
+}
 
 }  // namespace
