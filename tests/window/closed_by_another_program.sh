@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real game under Xvfb, with openbox managing its window or with no window manager: a score is
-# entered, then another program destroys the window. The game must end by itself with exit code 0
-# and the score must be in HIGHSCORE.DAT.
+# The real game under Xvfb, with openbox managing its window or with no window manager: the score
+# of a game lost by belching is entered, then another program destroys the window. The game must
+# end by itself with exit code 0 and the score must be in HIGHSCORE.DAT.
 # Usage: closed_by_another_program.sh POO openbox|none window|fullscreen
 set -uo pipefail
 poo="$1"
@@ -34,7 +34,12 @@ pids+=("$virtual_screen_pid")
 if [ "$manager" = openbox ]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    sleep 1
+    # A window manager that has taken the screen names its own window on the root.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
 fi
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$poo" "--$mode" --dir "$work" \
@@ -48,16 +53,19 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window"
 
-# Enter starts a game from the title; Poo starves; the name "z" is typed and confirmed.
+# Enter starts a game from the title; three belches empty Poo's stomach and lose it at once (the
+# ones before "Ready?" is over or while a cloud hangs do nothing); the name "z" is typed and
+# confirmed. Each round of keys is paced for the game to see each one.
+saved='\[z:-\?[0-9]\+\]'
 for _ in $(seq 150); do
-    grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" && break
+    grep -q "$saved" "$work/HIGHSCORE.DAT" && break
     kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-    xdotool windowfocus "$window" key z 2>/dev/null
-    sleep 0.2
-    xdotool windowfocus "$window" key Return 2>/dev/null
-    sleep 0.5
+    for key in ctrl z Return; do
+        xdotool windowfocus "$window" key "$key" 2>/dev/null
+        sleep 0.15
+    done
 done
-grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" || fail "the score was never saved"
+grep -q "$saved" "$work/HIGHSCORE.DAT" || fail "the score was never saved"
 
 xdotool windowclose "$window" || fail "xdotool could not destroy the window"
 for _ in $(seq 100); do
@@ -71,5 +79,5 @@ fi
 wait "$game"
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
-grep -q '\[z:0\]' "$work/HIGHSCORE.DAT" || fail "the score is gone from the table"
+grep -q "$saved" "$work/HIGHSCORE.DAT" || fail "the score is gone from the table"
 echo "ok ($manager, $mode)"
