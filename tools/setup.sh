@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs on Debian 12, only what is missing, what building the game needs; with --play only
 # what playing needs, without the tools that build and run the tests (the web build's in Chromium
-# too) and check the package; with --windows only what cross-building the Windows zip needs.
+# too) and check the package; with --package what the package's commands in the README need;
+# with --windows only what cross-building the Windows zip needs. Installing takes root, or sudo;
+# without either it says what to run as root and changes nothing (exit code 2).
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
+play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
+packages=("${play[@]}")
 if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev
-               emscripten chromium)
+               emscripten chromium mmdebstrap)
     # A Node.js from elsewhere brings its own npm; Debian's would replace it.
     if ! command -v npm >/dev/null; then
         packages+=(npm)
@@ -18,8 +21,11 @@ fi
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev zip googletest)
 case "${1:-}" in
     --play) ;;
+    # cpack's DEB generator asks file and dpkg-shlibdeps.
+    --package) packages=("${play[@]}" file dpkg-dev) ;;
     --windows) packages=(cmake "${windows[@]}") ;;
-    *) packages+=("${windows[@]}" wine64 unzip) ;;
+    "") packages+=("${windows[@]}" wine64 unzip) ;;
+    *) echo "usage: tools/setup.sh [--play | --package | --windows]" >&2; exit 2 ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
@@ -27,12 +33,19 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null || ! sudo -v; then
+        self="$(realpath --relative-to=. "$0")"
+        case "$self" in ../*) self="$(realpath "$0")" ;; esac
+        echo "$self: ${#missing[@]} packages are missing and installing them needs root; as root, run: su -c '$self${1:+ $1}'" >&2
+        exit 2
     fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+    as_root=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    "${missing[@]}"
