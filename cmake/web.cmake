@@ -1,12 +1,11 @@
 # The game for the browser: one .js, one .wasm and one data file holding sound/ and music/, with
 # the page's own files beside them.
 file(GLOB POO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-list(REMOVE_ITEM POO_WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/main.cpp)
 add_library(poo_platform_web STATIC ${POO_WEB_SOURCES})
 target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 
 set(POO_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
-add_executable(poo ${CMAKE_SOURCE_DIR}/platform/web/main.cpp)
+add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_platform_files)
 set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY}")
 target_link_options(

@@ -1,14 +1,14 @@
 #include "play/game_over.h"
 
 #include "actors/poo.h"
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "core/bounce.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "play/play_loop.h"
-#include "screens/high_score_file.h"
-#include "screens/screen_art.h"
+#include "scores/high_score_file.h"
 #include "video/display.h"
 #include "video/font.h"
 

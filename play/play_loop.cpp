@@ -9,8 +9,8 @@
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "play/game_over.h"
+#include "play/game_start.h"
 #include "play/play_screen.h"
-#include "screens/game_start.h"
 #include "video/display.h"
 
 int16_t g_clockMinutes = 0;

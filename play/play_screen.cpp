@@ -5,11 +5,11 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "art/screen_art.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "play/game_over.h"
 #include "play/play_loop.h"
-#include "screens/screen_art.h"
 #include "video/display.h"
 #include "video/font.h"
 

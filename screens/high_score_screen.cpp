@@ -1,11 +1,11 @@
 #include "screens/high_score_screen.h"
 
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
-#include "screens/high_score_file.h"
-#include "screens/screen_art.h"
+#include "scores/high_score_file.h"
 #include "video/display.h"
 #include "video/font.h"
 

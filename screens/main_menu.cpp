@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/bounce.h"
@@ -10,8 +11,7 @@
 #include "core/random.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
-#include "screens/high_score_file.h"
-#include "screens/screen_art.h"
+#include "scores/high_score_file.h"
 #include "video/display.h"
 #include "video/font.h"
 
@@ -133,6 +133,9 @@ void ChooseEntry() {
     FillSurface(g_backBuffer, 0);
     switch (g_menuItem) {
         case ItemNewGame:
+            // The volume bars are gone when the menu comes back after the game.
+            g_soundVolumeTimer = 0;
+            g_musicVolumeTimer = 0;
             g_gameMode = ModeGameStart;
             break;
         case ItemHighScores:

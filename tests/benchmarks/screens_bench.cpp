@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
-#include "screens/game_start.h"
+#include "play/game_start.h"
 
 namespace {
 

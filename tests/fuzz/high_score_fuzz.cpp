@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screens/high_score_table.h"
+#include "scores/high_score_table.h"
 
 namespace {
 

@@ -54,8 +54,6 @@ TEST_F(PlayTest, GameStartPlacesEveryoneAndLoadsTheCookingTune) {
     }
     EXPECT_EQ(g_music->fileName.find("cooking.mp3") != std::string::npos, true);
     EXPECT_FALSE(g_music->IsPlaying());
-    EXPECT_EQ(g_soundVolumeTimer, 0);
-    EXPECT_EQ(g_musicVolumeTimer, 0);
 }
 
 // READY? on steps 1 to 299 with its sound on step 1, Begin! on 300 to 399 with its sound on 300,

@@ -11,7 +11,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "play/game_over.h"
-#include "screens/game_start.h"
+#include "play/game_start.h"
 #include "tests/support/game_run.h"
 
 class PlayTest : public GameRun {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "screens/screen_art.h"
+#include "art/screen_art.h"
 #include "tests/play/play_fixture.h"
 #include "video/font.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 

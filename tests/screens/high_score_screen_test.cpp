@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "platform/headless/headless.h"
-#include "screens/screen_art.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 #include "video/font.h"

@@ -6,10 +6,10 @@
 #include "actors/cop.h"
 #include "actors/food.h"
 #include "actors/poo.h"
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "screens/main_menu.h"
-#include "screens/screen_art.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 

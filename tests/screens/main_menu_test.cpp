@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "screens/screen_art.h"
@@ -163,6 +164,17 @@ TEST_F(MainMenu, VolumeBarsChangeOnePressAtATime) {
     EXPECT_EQ(g_musicVolumeShown, 0);
     Pass({DIK_EQUALS});
     EXPECT_EQ(g_musicVolume, 1000);
+}
+
+// A bar on screen when a new game starts is gone when the menu comes back after it.
+TEST_F(MainMenu, NewGameTakesTheVolumeBarAway) {
+    SkipIntro();
+    Pass({DIK_M});
+    ASSERT_GT(g_musicVolumeTimer, 0);
+    Choose(ItemNewGame);
+    EXPECT_EQ(g_gameMode, ModeGameStart);
+    EXPECT_EQ(g_musicVolumeTimer, 0);
+    EXPECT_EQ(g_soundVolumeTimer, 0);
 }
 
 // Every change reaches the players: all 28 sound slots alike, and the tune at the volume minus

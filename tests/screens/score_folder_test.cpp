@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data_folder.h"
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 

@@ -14,7 +14,7 @@
 #include "input/keyboard.h"
 #include "platform/headless/headless.h"
 #include "play/play_loop.h"
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 #include "screens/main_menu.h"
 #include "tests/support/scratch_folder.h"
 #include "video/display.h"

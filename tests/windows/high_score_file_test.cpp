@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/data_folder.h"
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 
 namespace {
 

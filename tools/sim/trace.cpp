@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "play/game_over.h"
 #include "play/play_loop.h"
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 #include "screens/main_menu.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/high_score_file.h"
+#include "scores/high_score_file.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "screens/high_score_table.h"
+#include "scores/high_score_table.h"
 
 extern HighScoreTable g_highScores;  // entry 0 is the best
 // Set once LoadHighScores has filled the table, so that shut-down never writes a table that was

@@ -1,4 +1,4 @@
-#include "screens/high_score_table.h"
+#include "scores/high_score_table.h"
 
 #include <algorithm>
 #include <cstdio>

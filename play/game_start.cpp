@@ -1,16 +1,15 @@
-#include "screens/game_start.h"
+#include "play/game_start.h"
 
 #include "actors/chef.h"
 #include "actors/cop.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
 #include "play/play_loop.h"
 #include "play/play_screen.h"
-#include "screens/main_menu.h"
-#include "screens/screen_art.h"
 #include "video/display.h"
 
 int16_t g_readySteps = 0;
@@ -52,8 +51,6 @@ void RunGameStart() {
     // Loaded but not started: the first frame of play starts it.
     g_music->Stop();
     g_music->Load(kCookingTune);
-    g_soundVolumeTimer = 0;
-    g_musicVolumeTimer = 0;
 }
 
 void GetReadyStep() {

@@ -1,4 +1,4 @@
-#include "screens/screen_art.h"
+#include "art/screen_art.h"
 
 #include "platform/platform.h"
 #include "video/bitmap.h"
