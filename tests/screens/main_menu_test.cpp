@@ -6,7 +6,6 @@
 #include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
-#include "screens/screen_art.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
 
