@@ -7,12 +7,12 @@
 
 namespace {
 
-// Taps of the filter at the recording's rate, and how hard its window shapes them: together
-// more than 60 dB of rejection from the recording's top frequency up, with the passband flat
-// to about 4.5 kHz at 11025 Hz.
-constexpr int kTapsAtFullBand = 40;
-constexpr double kKaiserBeta = 6.0;
-constexpr double kCutoff = 0.9;    // of the lower rate's half, where the filter is at -6 dB
+// Taps of the filter at the recording's rate, and how hard its window shapes them: at 11025 Hz
+// the voices keep their whole band, flat to 5.2 kHz, and every mirror image from 6 kHz up is
+// more than 65 dB down. Converting once at loading, the longer filter costs a few milliseconds.
+constexpr int kTapsAtFullBand = 56;
+constexpr double kKaiserBeta = 6.5;
+constexpr double kCutoff = 5500.0 / 5512.5;  // of the lower rate's half, where it is at -6 dB
 constexpr int kMostPhases = 4096;  // more than enough that rounding the phase is never heard
 constexpr int kMostTaps = 512;
 

@@ -1,5 +1,5 @@
-// The load-time rate change keeps the recording's length and level and leaves out the mirror
-// images that an 11025 Hz recording would otherwise bring above its 5.5 kHz top.
+// The load-time rate change keeps the recording's length, level and whole band up to 5 kHz, and
+// leaves out the mirror images that an 11025 Hz recording would otherwise bring above its top.
 #include "platform/sdl/resampler.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +14,28 @@ namespace {
 struct ImageCase {
     int deviceHertz;
     double toneHertz;
+    double imagesFrom;  // the voices' top, up to 5 kHz, mirrors at 6 kHz and above
 };
 
 class ResamplerImageTest : public testing::TestWithParam<ImageCase> {};
 
-TEST_P(ResamplerImageTest, MirrorImagesAboveTheRecordingsTopStayFiftyDecibelsDown) {
+TEST_P(ResamplerImageTest, KeepsTheToneWithinOneDecibelAndItsImagesFiftyDecibelsDown) {
     const ImageCase c = GetParam();
-    const double down = ImagesBelowTone(c.deviceHertz, c.toneHertz);
-    EXPECT_GE(down, 50.0) << c.toneHertz << " Hz at " << c.deviceHertz << " Hz";
+    const ToneThrough through = ConvertTone(c.deviceHertz, c.toneHertz, c.imagesFrom);
+    EXPECT_NEAR(through.gainDb, 0.0, 1.0) << c.toneHertz << " Hz at " << c.deviceHertz << " Hz";
+    EXPECT_GE(through.imagesDownDb, 50.0) << c.toneHertz << " Hz at " << c.deviceHertz << " Hz";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, ResamplerImageTest,
-                         testing::Values(ImageCase{44100, 1000}, ImageCase{44100, 4000},
-                                         ImageCase{48000, 1000}, ImageCase{48000, 4000},
-                                         ImageCase{22050, 3000}),
-                         [](const testing::TestParamInfo<ImageCase>& info) {
-                             return std::to_string(static_cast<int>(info.param.toneHertz)) +
-                                    "HzTo" + std::to_string(info.param.deviceHertz);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rates, ResamplerImageTest,
+    testing::Values(ImageCase{44100, 1000, kRecordedTop}, ImageCase{44100, 4000, kRecordedTop},
+                    ImageCase{44100, 5000, 6000}, ImageCase{48000, 1000, kRecordedTop},
+                    ImageCase{48000, 4000, kRecordedTop}, ImageCase{48000, 5000, 6000},
+                    ImageCase{22050, 3000, kRecordedTop}, ImageCase{22050, 5000, 6000}),
+    [](const testing::TestParamInfo<ImageCase>& info) {
+        return std::to_string(static_cast<int>(info.param.toneHertz)) + "HzTo" +
+               std::to_string(info.param.deviceHertz);
+    });
 
 TEST(ResamplerTest, KeepsTheLengthAndPassesSilenceAndSteadyLevelsUnchanged) {
     const std::vector<uint8_t> silence(1001, 128);

@@ -1,6 +1,7 @@
-// Prints how far below a tone the load-time converter leaves the mirror images above the
-// recording's 5.5 kHz top, for tones across the band at the usual sound-card rates, and how long
-// converting the game's 28 sounds takes. A figure to read, not a test.
+// Prints, for tones across the voices' band at the usual sound-card rates, how much of the tone
+// the load-time converter keeps and how far below it the mirror images stay (above the
+// recording's 5.5 kHz top; for tones from 5 kHz up, from 6 kHz up), and how long converting the
+// game's 28 sounds takes. A figure to read, not a test.
 //
 //     poo-converter-images SOUND_FOLDER
 #include <algorithm>
@@ -19,22 +20,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: poo-converter-images SOUND_FOLDER\n");
         return 2;
     }
+    constexpr int kDevices[] = {22050, 44100, 48000};
     std::printf("%-8s", "tone Hz");
-    for (int device : {22050, 44100, 48000}) {
-        std::printf(" %9d Hz", device);
+    for (int device : kDevices) {
+        std::printf(" %16d Hz", device);
     }
-    std::printf("   (dB from the tone down to the loudest image)\n");
+    std::printf("   (gain dB / dB from the tone down to the loudest image)\n");
     double worst = 1e9;
-    for (double tone : {200.0, 1000.0, 2000.0, 3000.0, 4000.0, 4500.0}) {
+    double flattest = 0.0;
+    for (double tone : {200.0, 1000.0, 2000.0, 3000.0, 4000.0, 4500.0, 4800.0, 5000.0}) {
         std::printf("%-8.0f", tone);
-        for (int device : {22050, 44100, 48000}) {
-            const double down = ImagesBelowTone(device, tone);
-            worst = std::min(worst, down);
-            std::printf(" %12.1f", down);
+        for (int device : kDevices) {
+            const ToneThrough through =
+                ConvertTone(device, tone, tone >= 5000.0 ? 6000.0 : kRecordedTop);
+            worst = std::min(worst, through.imagesDownDb);
+            flattest = std::max(flattest, std::abs(through.gainDb));
+            std::printf(" %9.2f / %6.1f", through.gainDb, through.imagesDownDb);
         }
         std::printf("\n");
     }
-    std::printf("images at least %.1f dB below the tone\n", worst);
+    std::printf("gain within %.2f dB of flat up to 5 kHz; images at least %.1f dB below the tone\n",
+                flattest, worst);
 
     std::vector<std::vector<uint8_t>> sounds;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
