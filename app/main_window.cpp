@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 
 #include <cstdio>
-#include <deque>
 
 #include "app/frame_driver.h"
 #include "platform/platform.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-std::deque<WindowMessage> g_messages;
 bool g_loopEnded = false;
 
 void SetWindowIcon() {
@@ -42,10 +40,9 @@ void MainWindowProc(WindowMessage message) {
 }
 
 WindowMessage TakeMessage() {
-    if (!g_messages.empty()) {
-        WindowMessage message = g_messages.front();
-        g_messages.pop_front();
-        return message;
+    WindowMessage posted = TakePostedMessage();
+    if (posted != MsgNone) {
+        return posted;
     }
     switch (PlatformPollEvent()) {
         case PlatformEventClose:
@@ -59,13 +56,9 @@ WindowMessage TakeMessage() {
 
 }  // namespace
 
-void PostWindowMessage(WindowMessage message) {
-    g_messages.push_back(message);
-}
-
 bool StartProgram(bool fullScreen, bool verbose) {
     PlatformHideCursor();
-    g_messages.clear();
+    ClearWindowMessages();
     g_loopEnded = false;
     if (!PlatformOpenWindow("Poo", fullScreen)) {
         std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",

@@ -1,15 +1,7 @@
-// The window's message queue and the program's main loop.
+// The program's main loop, which takes the window's messages.
 #pragma once
 
-enum WindowMessage {
-    MsgNone = 0,
-    MsgDestroy,  // the window is to end the program (posted by the menu's Quit and Escape)
-    MsgQuit,     // leaves the main loop
-    MsgClose,    // the player closed the window
-    MsgOther,
-};
-
-void PostWindowMessage(WindowMessage message);
+#include "core/window_messages.h"
 
 // The program as a whole: hides the cursor, opens the window, starts the game, loops, shuts down.
 // Returns the exit code.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/bounce.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/window_messages.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
