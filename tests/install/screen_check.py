@@ -5,75 +5,25 @@ played, and high-score files made for the test.
   screen_check.py heard AUDIO.raw                exit 0 when the 16-bit samples are not silent
   screen_check.py table NAME SCORE               prints a valid HIGHSCORE.DAT led by NAME
 """
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from game_files import read_png, read_samples, read_xwd, table_text  # noqa: E402
 
 WIDTH, HEIGHT = 320, 240
 
 
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack_from(">I4s", data, pos)
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise SystemExit(f"{path}: only 8-bit RGB or RGBA pictures are read")
-    step = 3 if colour == 2 else 4
-    raw, stride = zlib.decompress(idat), width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up, corner = previous[i], previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                guess = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
-                line[i] = (line[i] + guess[2]) & 255
-        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
-        previous = line
-    return rows
-
-
-def read_xwd(path):
-    data = open(path, "rb").read()
-    fields = struct.unpack_from(">25I", data, 0)
-    header_size, width, height, byte_order, bits, line_bytes, colours = (
-        fields[0], fields[4], fields[5], fields[7], fields[11], fields[12], fields[19])
-    if bits != 32 or byte_order != 0:
-        raise SystemExit(f"{path}: only 32-bit little-endian screens are read")
-    start = header_size + colours * 12
-
-    def pixel(x, y):
-        b, g, r = data[start + y * line_bytes + 4 * x:start + y * line_bytes + 4 * x + 3]
-        return r, g, b
-    return width, height, pixel
-
-
 def shows(screen_path, picture_path):
     picture = read_png(picture_path)
-    width, height, pixel = read_xwd(screen_path)
-    scale = min(width // WIDTH, height // HEIGHT)
-    left, top = (width - WIDTH * scale) // 2, (height - HEIGHT * scale) // 2
+    screen = read_xwd(screen_path)
+    scale = min(screen.width // WIDTH, screen.height // HEIGHT)
+    left, top = (screen.width - WIDTH * scale) // 2, (screen.height - HEIGHT * scale) // 2
     samples = [(x, y) for y in range(4, HEIGHT, 8) for x in range(4, WIDTH, 8)]
     alike = 0
     for x, y in samples:
-        seen = pixel(left + x * scale + scale // 2, top + y * scale + scale // 2)
-        alike += all(abs(a - b) <= 12 for a, b in zip(seen, picture[y][x]))
+        seen = screen.pixel(left + x * scale + scale // 2, top + y * scale + scale // 2)
+        alike += all(abs(a - b) <= 12 for a, b in zip(seen, picture.pixel(x, y)))
     # The menu's panel may still be bouncing; the rest of the picture must be there.
     share = alike / len(samples)
     print(f"{share:.0%} of the picture shown")
@@ -81,9 +31,7 @@ def shows(screen_path, picture_path):
 
 
 def heard(audio_path):
-    data = open(audio_path, "rb").read()
-    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
-    loudest = max((abs(s) for s in samples), default=0)
+    loudest = max((abs(s) for s in read_samples(audio_path)), default=0)
     print(f"loudest sample {loudest}")
     return loudest > 1000
 
@@ -92,11 +40,7 @@ def table(name, score):
     names = [name, "to Vorp", "Zantrel!", "--------", "Tib Ravo", "Zezoriva", "Pudlomew",
              "The Gimp", "YorMomma", "We <3 U!"]
     scores = [int(score)] + [90 - 10 * i for i in range(9)]
-    check = 0
-    for n, s in zip(names, scores):
-        total = sum(b - 256 if b > 127 else b for b in n.encode())
-        check += (total * 7919 + s + 104729) % 1000003
-    sys.stdout.write(f"#{check}" + "".join(f"[{n}:{s}]" for n, s in zip(names, scores)))
+    sys.stdout.write(table_text(list(zip(names, scores))))
     return True
 
 

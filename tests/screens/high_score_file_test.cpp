@@ -48,9 +48,9 @@ class HighScoreFile : public ::testing::Test {
 };
 
 TEST_F(HighScoreFile, DefaultTableIsWrittenInTheFileFormatAndLoadsBack) {
-    std::string expected = std::string("#") + std::to_string(HighScoreCheck()) +
-                           "[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
-                           "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]";
+    std::string expected =
+        "#7266880[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
+        "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]";
     EXPECT_EQ(Saved(), expected);
     ResetHighScores(1);
     LoadHighScores();
@@ -70,17 +70,30 @@ TEST_F(HighScoreFile, NoFileGivesTheDefaultTable) {
     ExpectDefaultTable();
 }
 
-TEST_F(HighScoreFile, CheckValueSumsTheWeightedEntries) {
-    int64_t expected = 0;
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        int64_t sum = 0;
-        for (const char* c = kDefaultNames[i]; *c != 0; ++c) {
-            sum += static_cast<signed char>(*c);
-        }
-        expected += (sum * kCheckMultiplier + (100 - 10 * i) + kCheckAddend) % kCheckModulus;
+// Files whose check values were worked out by hand, one with a weighted entry below zero, where
+// the remainder keeps its minus sign: they read, and the table writes them back byte for byte.
+TEST_F(HighScoreFile, KnownFilesKeepTheirCheckValues) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the welcome table",
+         "#7266880[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
+         "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]"},
+        {"scores below zero",
+         "#9084525[a:-10][b:-20][c:-30][d:-40][e:-50][f:-60][g:-70][h:-80][i:-90][j:-100]"},
+        {"an entry whose weighted sum is below zero",
+         "#6225986[Welcome:100][to Vorp:90][Zantrel!:80][--------:70][Tib Ravo:60]"
+         "[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][a:-2000000]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = c.text;
+        HighScoreTable table{};
+        ASSERT_TRUE(ParseTable(reinterpret_cast<const uint8_t*>(text.data()), text.size(), table));
+        EXPECT_EQ(FormatTable(table), text);
     }
-    EXPECT_EQ(HighScoreCheck(), expected);
-    EXPECT_GE(kCheckModulus, 1000003);
 }
 
 // Edits a player might make with a text editor; each must turn the table into "CHEATER!".

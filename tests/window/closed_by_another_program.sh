@@ -7,7 +7,8 @@ set -uo pipefail
 poo="$1"
 manager="$2"
 mode="$3"
-. "$(dirname "$0")/../support/virtual_screen.sh"
+support="$(dirname "$0")/../support"
+. "$support/virtual_screen.sh"
 work="$(mktemp -d)"
 pids=()
 finish() {
@@ -79,5 +80,6 @@ fi
 wait "$game"
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
-grep -q "$saved" "$work/HIGHSCORE.DAT" || fail "the score is gone from the table"
+python3 "$support/game_files.py" holds "$work/HIGHSCORE.DAT" z ||
+    fail "the score is not in a whole table: $(cat "$work/HIGHSCORE.DAT")"
 echo "ok ($manager, $mode)"

@@ -4,8 +4,11 @@ Prints the figures; exit status 0 when at least MIN_SECONDS of sound came out, 1
 Usage: python3 sound_level.py OUTPUT.raw
 """
 import math
-import struct
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from game_files import read_samples  # noqa: E402
 
 RATE = 44100 * 2  # samples a second, both channels
 WHISPER = 300  # root mean square, of 32767
@@ -13,8 +16,7 @@ MIN_SECONDS = 3
 
 
 def main():
-    data = open(sys.argv[1], "rb").read()
-    samples = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+    samples = read_samples(sys.argv[1])
     loud = 0
     seconds = len(samples) // RATE
     for start in range(0, seconds * RATE, RATE):

@@ -1,0 +1,155 @@
+"""The files the test scripts read and write, in one place: PNG pictures (ours and libpng's), xwd
+screenshots of an X screen, the game's 24-bit BMP pictures, what SDL's disk audio driver wrote,
+and HIGHSCORE.DAT with the game's own arithmetic (C's, where a remainder keeps the dividend's
+sign). A script next to it imports it after putting this folder on sys.path.
+"""
+import re
+import sys
+import struct
+import zlib
+
+
+class Picture:
+    """A picture as rows of 8-bit red, green, blue, top row first."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, bytes(rgb)
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.rgb[at:at + 3])
+
+    def pixels565(self):
+        """Each pixel's colour as the game holds it, in 5-6-5, row by row."""
+        red, green, blue = self.rgb[0::3], self.rgb[1::3], self.rgb[2::3]
+        return [(r >> 3) << 11 | (g >> 2) << 5 | b >> 3 for r, g, b in zip(red, green, blue)]
+
+
+def _paeth(left, up, corner):
+    guess = left + up - corner
+    far_left, far_up, far_corner = abs(guess - left), abs(guess - up), abs(guess - corner)
+    if far_left <= far_up and far_left <= far_corner:
+        return left
+    return up if far_up <= far_corner else corner
+
+
+def read_png(path):
+    """An 8-bit RGB or RGBA PNG without interlace; alpha is dropped."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise SystemExit(f"{path}: not a PNG picture")
+    at, header, packed = 8, None, b""
+    while at < len(data):
+        length, kind = struct.unpack_from(">I4s", data, at)
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            packed += body
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise SystemExit(f"{path}: only 8-bit RGB or RGBA pictures without interlace are read")
+    step = 3 if colour == 2 else 4
+    raw, stride = zlib.decompress(packed), width * step
+    rgb, previous = bytearray(), bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = row[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
+            guesses = (0, left, up, (left + up) // 2, _paeth(left, up, corner))
+            row[i] = (row[i] + guesses[kind]) & 255
+        previous = bytes(row)
+        if step == 4:
+            del row[3::4]
+        rgb += row
+    return Picture(width, height, rgb)
+
+
+def read_xwd(path):
+    """A screenshot by `xwd -root`: 32 bits a pixel, blue first in each."""
+    data = open(path, "rb").read()
+    fields = struct.unpack_from(">25I", data, 0)
+    header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
+    bits, line_bytes, colours = fields[11], fields[12], fields[19]
+    if bits != 32 or byte_order != 0:
+        raise SystemExit(f"{path}: only 32-bit little-endian screens are read")
+    start = header_size + 12 * colours
+    rgb = bytearray(3 * width * height)
+    for y in range(height):
+        line = data[start + y * line_bytes:start + y * line_bytes + 4 * width]
+        row = 3 * width * y
+        rgb[row:row + 3 * width:3] = line[2::4]
+        rgb[row + 1:row + 3 * width:3] = line[1::4]
+        rgb[row + 2:row + 3 * width:3] = line[0::4]
+    return Picture(width, height, rgb)
+
+
+def read_bmp(path):
+    """One of the game's pictures: an uncompressed 24-bit BMP, bottom row first in the file."""
+    data = open(path, "rb").read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if data[:2] != b"BM" or bits != 24 or compression != 0:
+        raise SystemExit(f"{path}: not an uncompressed 24-bit bitmap")
+    row_bytes = (width * 3 + 3) & ~3
+    rgb = bytearray(3 * width * abs(height))
+    for y in range(abs(height)):
+        line = data[offset + y * row_bytes:offset + y * row_bytes + 3 * width]
+        row = 3 * width * (abs(height) - 1 - y if height > 0 else y)
+        rgb[row:row + 3 * width:3] = line[2::3]
+        rgb[row + 1:row + 3 * width:3] = line[1::3]
+        rgb[row + 2:row + 3 * width:3] = line[0::3]
+    return Picture(width, abs(height), rgb)
+
+
+def read_samples(path):
+    """What SDL's disk audio driver wrote: signed 16-bit samples, both channels in turn."""
+    data = open(path, "rb").read()
+    return struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
+
+
+# HIGHSCORE.DAT: "#", the check value, then "[name:score]" for each of the ten places.
+CHECK_MULTIPLIER, CHECK_ADDEND, CHECK_MODULUS = 7919, 104729, 1000003
+
+
+def c_remainder(value, modulus):
+    """C's %, which keeps the sign of the dividend (Python's keeps the divisor's)."""
+    rest = abs(value) % modulus
+    return -rest if value < 0 else rest
+
+
+def table_check(entries):
+    """The check value over (name, score) pairs; the name's bytes count as signed chars."""
+    check = 0
+    for name, score in entries:
+        letters = sum(b - 256 if b > 127 else b for b in name.encode("utf-8", "surrogateescape"))
+        check += c_remainder(letters * CHECK_MULTIPLIER + int(score) + CHECK_ADDEND, CHECK_MODULUS)
+    return check
+
+
+def table_text(entries):
+    """HIGHSCORE.DAT as the game writes it for ten (name, score) pairs, best first."""
+    if len(entries) != 10:
+        raise SystemExit("a table has ten places")
+    return f"#{table_check(entries)}" + "".join(f"[{name}:{score}]" for name, score in entries)
+
+
+def read_table(text):
+    """The (name, score) pairs of a HIGHSCORE.DAT text whose check value holds; None if not."""
+    found = re.fullmatch(r"#(-?\d+)((?:\[[^\]]*:-?\d+\])*)", text)
+    if not found:
+        return None
+    entries = [(name, int(score)) for name, score in re.findall(r"\[([^\]]*):(-?\d+)\]", found[2])]
+    return entries if table_check(entries) == int(found[1]) else None
+
+
+if __name__ == "__main__":
+    # game_files.py holds HIGHSCORE.DAT NAME: exit 0 when the file is a whole table with NAME in it.
+    if len(sys.argv) != 4 or sys.argv[1] != "holds":
+        raise SystemExit("usage: game_files.py holds HIGHSCORE.DAT NAME")
+    with open(sys.argv[2], encoding="utf-8", errors="surrogateescape") as kept:
+        found = read_table(kept.read())
+    sys.exit(0 if found and any(name == sys.argv[3] for name, _ in found) else 1)
