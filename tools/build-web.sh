@@ -22,7 +22,7 @@ rm -rf "$out"
 mkdir -p "$out"
 cp "$build"/poo.js "$build"/poo.data "$out"/
 gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
-cp "$top"/platform/web/index.html "$top"/platform/web/page.js "$out"/
+cp "$top"/platform/web/{index.html,page.js,touch.js,gamepad.js} "$out"/
 size="$(du -sb "$out" | cut -f1)"
 echo "dist/web: $size bytes"
 # The page should load quickly on any line: 4 MB at most.

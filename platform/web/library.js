@@ -1,5 +1,5 @@
 // The JavaScript half of the web backend: the picture onto the page's canvas, the keys the page
-// collected, and the sound voices and music through the page's Web Audio context. The page
+// collected (keyboard, touch controls and gamepads), and the sound voices and music through the page's Web Audio context. The page
 // (page.js) hands over its browser objects as Module.pooPage.
 var LibraryPooWeb = {
   $PooWeb: {
@@ -111,7 +111,7 @@ var LibraryPooWeb = {
   poo_web_read_keys: function(keys) {
     var page = PooWeb.page();
     for (var code = 0; code < 256; ++code) {
-      HEAPU8[keys + code] = page.held[code] || page.pressed[code] ? 0x80 : 0;
+      HEAPU8[keys + code] = page.keyDown(code) ? 0x80 : 0;
     }
     page.pressed.fill(0);
   },

@@ -1,6 +1,7 @@
-// The page around the game: fits the picture to the window, reads the stored scores before the
-// game starts, schedules one game pass per 60 Hz step, collects the keys, starts sound on the
-// first key or click, and says on the page what the browser cannot do.
+// The page around the game: fits the picture to the window (and the touch controls beside it),
+// reads the stored scores before the game starts, schedules one game pass per 60 Hz step, collects
+// the keys, the touches and the gamepads, starts sound on the first key or touch, and says on the
+// page what the browser cannot do.
 (function() {
   'use strict';
 
@@ -55,12 +56,20 @@
     scale: 1,
     seed: seed ? Number(seed[1]) : null,
     held: new Uint8Array(256),
+    touchHeld: new Uint8Array(256),
+    padHeld: new Uint8Array(256),
     layout: new Int32Array(256),
     pressed: new Uint8Array(256),
     steps: 0,
     saves: 0,
     state: 'loading',
     pass: runPass,
+    // The key of that scan code as the game reads it: held on the keyboard, on the touch controls
+    // or on a gamepad, or pressed since the last read.
+    keyDown: function(code) {
+      return !!(page.held[code] || page.pressed[code] || page.touchHeld[code] ||
+                page.padHeld[code]);
+    },
     active: function() {
       return !document.hidden && !focusLost;
     },
@@ -82,13 +91,63 @@
     notes.appendChild(line);
   }
 
-  // The largest whole scale that fits the window, pixels kept square and sharp.
+  var touch = PooTouch.create(page, kScanCodes);
+  var fullScreenButton = document.getElementById('full-screen');
+
+  // The largest whole scale that fits the window beside the touch controls, pixels kept square
+  // and sharp; where not even the picture's own size fits, it shrinks to what there is.
   function fit() {
-    var scale = Math.max(1, Math.floor(Math.min(window.innerWidth / 320,
-                                                window.innerHeight / 240)));
-    page.scale = scale;
-    canvas.style.width = 320 * scale + 'px';
-    canvas.style.height = 240 * scale + 'px';
+    var width = window.innerWidth;
+    var height = window.innerHeight;
+    var room = touch.room(width, height);
+    var fits = Math.min(room.width / 320, room.height / 240);
+    var scale = Math.floor(fits);
+    page.scale = Math.max(1, scale);
+    var shown = scale >= 1 ? scale : Math.max(fits, 0.25);
+    var picture = {width: 320 * shown, height: 240 * shown};
+    picture.left = Math.floor(room.left + (room.width - picture.width) / 2);
+    picture.top = Math.floor(room.top + (room.height - picture.height) / 2);
+    canvas.style.left = picture.left + 'px';
+    canvas.style.top = picture.top + 'px';
+    canvas.style.width = picture.width + 'px';
+    canvas.style.height = picture.height + 'px';
+    if (touch.shown) {
+      touch.place(picture, width, height);
+    }
+    placeFullScreenButton(picture);
+  }
+
+  // The full-screen button stays where it covers nothing; over the picture or the controls it
+  // shows only while the pointer moves.
+  var kButtonShownMs = 3000;
+  var buttonCovers = false;
+  var buttonTimer = null;
+  function overlaps(a, b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width &&
+           a.top < b.top + b.height && b.top < a.top + a.height;
+  }
+
+  function placeFullScreenButton(picture) {
+    var button = fullScreenButton.getBoundingClientRect();
+    var covered = [picture];
+    if (touch.shown) {
+      covered.push(document.getElementById('pad').getBoundingClientRect(),
+                   document.getElementById('buttons').getBoundingClientRect());
+    }
+    buttonCovers = covered.some(function(rect) {
+      return overlaps(button, rect);
+    });
+    showFullScreenButton();
+  }
+
+  function showFullScreenButton() {
+    fullScreenButton.classList.remove('resting');
+    clearTimeout(buttonTimer);
+    if (buttonCovers) {
+      buttonTimer = setTimeout(function() {
+        fullScreenButton.classList.add('resting');
+      }, kButtonShownMs);
+    }
   }
 
   function toggleFullScreen() {
@@ -165,6 +224,7 @@
   }
 
   function onKeyDown(event) {
+    touch.show(false);
     if (!event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
       learnLayout(event.code, event.key);
     }
@@ -207,6 +267,9 @@
     window.requestAnimationFrame(onAnimationFrame);
     if (page.state !== 'running') {
       return;
+    }
+    if (PooGamepads.read(kScanCodes, page.padHeld)) {
+      touch.show(false);
     }
     var now = performance.now();
     if (nextStep === null || now - nextStep > kStepsBehindBeforeResync * kStepMs) {
@@ -345,7 +408,6 @@
   }
 
   function load() {
-    fit();
     readLayout();
     window.addEventListener('resize', fit);
     document.addEventListener('fullscreenchange', fit);
@@ -367,16 +429,32 @@
       updateSound();
     });
     window.addEventListener('pagehide', keepTable);
-    document.addEventListener('pointerdown', function() {
+    document.addEventListener('pointerdown', function(event) {
+      if (event.pointerType === 'touch') {
+        touch.show(true);
+      }
+      showFullScreenButton();
       if (page.state === 'waiting') {
         startSound();
       }
     });
-    var button = document.getElementById('full-screen');
-    button.addEventListener('mousedown', function(event) {
+    document.addEventListener('pointermove', showFullScreenButton);
+    // A long press is no menu on a touch device.
+    document.addEventListener('contextmenu', function(event) {
+      if (touch.shown) {
+        event.preventDefault();
+      }
+    });
+    touch.onChange = function() {
+      prompt.textContent = touch.shown ? 'Tap to start' : 'Press a key to start';
+      fit();
+    };
+    touch.show(window.matchMedia('(pointer: coarse)').matches);
+    fit();
+    fullScreenButton.addEventListener('mousedown', function(event) {
       event.preventDefault();
     });
-    button.addEventListener('click', toggleFullScreen);
+    fullScreenButton.addEventListener('click', toggleFullScreen);
     window.addEventListener('error', function(event) {
       note('The game stopped: ' + event.message);
     });

@@ -1,0 +1,149 @@
+// The controls a phone or a tablet plays with: a direction pad that holds an arrow key while a
+// finger rests on it (sliding turns), and buttons for belch, Enter, Escape and pause, each finger
+// on its own, so Poo walks and belches at once. They sit beside the picture in landscape and below
+// it in portrait, never on it.
+var PooTouch = (function() {
+  'use strict';
+
+  // Free space around each group of controls, in CSS pixels.
+  var kMargin = 8;
+  // A finger this near the pad's middle holds no direction.
+  var kPadDeadZone = 0.2;
+
+  // 'page' is the page's shared state (held keys by scan code in page.touchHeld, presses in
+  // page.pressed); 'codes' the scan codes by key position.
+  function create(page, codes) {
+    var controls = document.getElementById('touch');
+    var pad = document.getElementById('pad');
+    var buttons = document.getElementById('buttons');
+    var fingers = {};
+    var api = {shown: false, onChange: function() {}};
+
+    function holdKeys() {
+      page.touchHeld.fill(0);
+      Object.keys(fingers).forEach(function(id) {
+        var code = fingers[id];
+        if (code) {
+          page.touchHeld[code] = 1;
+        }
+      });
+    }
+
+    function setFinger(id, code) {
+      if (code && fingers[id] !== code) {
+        page.pressed[code] = 1;
+      }
+      fingers[id] = code;
+      holdKeys();
+    }
+
+    function letGo(event) {
+      delete fingers[event.pointerId];
+      holdKeys();
+    }
+
+    // The direction of the finger from the pad's middle, snapped to the nearer axis.
+    function padDirection(event) {
+      var box = pad.getBoundingClientRect();
+      var dx = (event.clientX - box.left) / box.width - 0.5;
+      var dy = (event.clientY - box.top) / box.height - 0.5;
+      if (Math.max(Math.abs(dx), Math.abs(dy)) < kPadDeadZone / 2) {
+        return 0;
+      }
+      if (Math.abs(dx) > Math.abs(dy)) {
+        return codes[dx < 0 ? 'ArrowLeft' : 'ArrowRight'];
+      }
+      return codes[dy < 0 ? 'ArrowUp' : 'ArrowDown'];
+    }
+
+    function follow(element, keyOf) {
+      element.addEventListener('pointerdown', function(event) {
+        event.preventDefault();
+        element.setPointerCapture(event.pointerId);
+        setFinger(event.pointerId, keyOf(event));
+      });
+      element.addEventListener('pointermove', function(event) {
+        if (event.pointerId in fingers) {
+          setFinger(event.pointerId, keyOf(event));
+        }
+      });
+      element.addEventListener('pointerup', letGo);
+      element.addEventListener('pointercancel', letGo);
+      element.addEventListener('lostpointercapture', letGo);
+    }
+
+    follow(pad, padDirection);
+    Array.prototype.forEach.call(controls.querySelectorAll('button[data-key]'), function(button) {
+      var code = codes[button.dataset.key];
+      follow(button, function() {
+        return code;
+      });
+      // A screen reader's activation, which comes as a click with no pointer before it.
+      button.addEventListener('click', function(event) {
+        if (event.detail === 0) {
+          page.pressed[code] = 1;
+        }
+      });
+    });
+    // The pad's arrows are one surface for the fingers; a screen reader still finds each by name.
+    Array.prototype.forEach.call(pad.querySelectorAll('[data-arrow]'), function(arrow) {
+      arrow.addEventListener('click', function(event) {
+        if (event.detail === 0) {
+          page.pressed[codes[arrow.dataset.arrow]] = 1;
+        }
+      });
+    });
+    controls.addEventListener('contextmenu', function(event) {
+      event.preventDefault();
+    });
+
+    api.show = function(show) {
+      if (show !== api.shown) {
+        api.shown = show;
+        controls.hidden = !show;
+        fingers = {};
+        holdKeys();
+        api.onChange();
+      }
+    };
+
+    // Where the picture may go in a window of that size, leaving the controls their room: a bar
+    // on each side, or a panel below.
+    api.room = function(width, height) {
+      if (!api.shown) {
+        return {left: 0, top: 0, width: width, height: height};
+      }
+      if (width > height) {
+        var bar = Math.max(pad.offsetWidth, buttons.offsetWidth) + 2 * kMargin;
+        return {left: bar, top: 0, width: width - 2 * bar, height: height};
+      }
+      var panel = Math.max(pad.offsetHeight, buttons.offsetHeight) + 2 * kMargin;
+      return {left: 0, top: 0, width: width, height: height - panel};
+    };
+
+    // The controls around the picture's place: each group in the middle of a bar beside it, or
+    // side by side in what is left below it.
+    api.place = function(picture, width, height) {
+      var beside = width > height;
+      var spaces = beside ? [
+        {left: 0, top: 0, width: picture.left, height: height},
+        {left: picture.left + picture.width, top: 0,
+         width: width - picture.left - picture.width, height: height},
+      ] : [
+        {left: 0, top: picture.top + picture.height, width: width / 2,
+         height: height - picture.top - picture.height},
+        {left: width / 2, top: picture.top + picture.height, width: width / 2,
+         height: height - picture.top - picture.height},
+      ];
+      [pad, buttons].forEach(function(group, i) {
+        var space = spaces[i];
+        group.style.left = Math.round(space.left + (space.width - group.offsetWidth) / 2) + 'px';
+        group.style.top = Math.round(space.top + (space.height - group.offsetHeight) / 2) + 'px';
+      });
+    };
+
+    return api;
+  }
+
+  return {create: create};
+})();

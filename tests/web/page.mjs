@@ -1,0 +1,127 @@
+// What the web tests share: dist/web served on a free local port, Debian's Chromium, a page of the
+// game with its console errors collected, and the canvas's own pixels compared with our pictures.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.POO_WEB_DIR || join(top, 'dist', 'web');
+const quietChromium = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                       '--disable-background-networking', '--disable-component-update',
+                       '--disable-sync'];
+
+// A 24-bit picture from resources/ as the game's 5-6-5 pixels, top row first.
+export function picture(number) {
+  const bytes = readFileSync(join(top, 'resources', `${number}.bmp`));
+  const offset = bytes.readUInt32LE(10);
+  const width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22);
+  const rowBytes = (width * 3 + 3) & ~3;
+  const pixels = new Uint16Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + rowBytes * (height - 1 - y);
+    for (let x = 0; x < width; ++x) {
+      const [b, g, r] = bytes.subarray(row + 3 * x, row + 3 * x + 3);
+      pixels[y * width + x] = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+    }
+  }
+  return Array.from(pixels);
+}
+export const kTitle = picture(114);
+export const kFloor = picture(102);
+export const kSidePanel = { left: 276, right: 320 };
+
+let server;
+export let address;
+
+before(async () => {
+  server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+                             '--directory', site], { stdio: ['ignore', 'pipe', 'ignore'] });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const port = /port (\d+)/.exec(chunk.toString());
+      if (port) {
+        resolve(`http://127.0.0.1:${port[1]}/`);
+      }
+    });
+    server.on('exit', () => reject(new Error('the web server did not start')));
+  });
+});
+
+after(() => server.kill());
+
+export async function withBrowser(flags, body) {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
+                                          args: [...quietChromium, ...flags] });
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+// A page of the game with every console error and uncaught exception collected.
+export async function openGame(context, query = '', before = null) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      page.errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  if (before) {
+    await page.addInitScript(before);
+  }
+  await page.goto(address + query);
+  return page;
+}
+
+// Past the "Press a key to start" prompt, if the browser waits for a key before it plays sound.
+export async function startPlaying(page) {
+  await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
+  if (await page.evaluate(() => pooPage.state === 'waiting')) {
+    assert.equal(await page.isVisible('#prompt'), true);
+    await page.keyboard.press('Shift');
+  }
+  await page.waitForFunction(() => pooPage.state === 'running');
+}
+
+// The share of the canvas's pixels, in the given columns, that equal the picture's.
+export async function likeness(page, expected, columns = { left: 0, right: 320 }) {
+  return page.evaluate(({ expected, columns }) => {
+    const canvas = document.getElementById('picture');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, 320, 240).data;
+    let same = 0;
+    for (let y = 0; y < 240; ++y) {
+      for (let x = columns.left; x < columns.right; ++x) {
+        const i = 4 * (y * 320 + x);
+        const pixel = (rgba[i] >> 3) << 11 | (rgba[i + 1] >> 2) << 5 | rgba[i + 2] >> 3;
+        same += pixel === expected[y * 320 + x] ? 1 : 0;
+      }
+    }
+    return same / (240 * (columns.right - columns.left));
+  }, { expected, columns });
+}
+
+export async function waitForLikeness(page, expected, columns, timeout) {
+  const end = Date.now() + timeout;
+  let share = 0;
+  while (Date.now() < end) {
+    share = await likeness(page, expected, columns);
+    if (share > 0.75) {
+      return share;
+    }
+    await page.waitForTimeout(100);
+  }
+  const shot = join(tmpdir(), `poo-web-${process.pid}-${Date.now()}.png`);
+  await page.screenshot({ path: shot });
+  assert.fail(`the picture did not show within ${timeout} ms (${Math.round(share * 100)}% alike;` +
+              ` the page as it was: ${shot})`);
+}
+

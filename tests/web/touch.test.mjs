@@ -1,0 +1,138 @@
+// The page on phones and on the desktop: the touch controls beside or below the picture and never
+// on it, none at all without touch, and nothing of the page's own over the picture.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { kTitle, openGame, waitForLikeness, withBrowser } from './page.mjs';
+
+const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Escape', 'Pause'];
+
+const kPhones = [
+  { what: 'a phone held upright', viewport: { width: 390, height: 844 } },
+  { what: 'a phone held sideways', viewport: { width: 844, height: 390 } },
+];
+
+function phoneContext(browser, phone) {
+  return browser.newContext({ viewport: phone.viewport, hasTouch: true, isMobile: true,
+                              deviceScaleFactor: 2 });
+}
+
+function overlap(a, b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Past the prompt by a tap, if the browser waits for one before it plays sound.
+async function startByTouch(page) {
+  await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
+  if (await page.evaluate(() => pooPage.state === 'waiting')) {
+    assert.equal(await page.textContent('#prompt'), 'Tap to start');
+    await page.touchscreen.tap(2, 2);
+  }
+  await page.waitForFunction(() => pooPage.state === 'running');
+}
+
+for (const phone of kPhones) {
+  test(`on ${phone.what} the controls show around the picture, none on it`, async () => {
+    await withBrowser([], async (browser) => {
+      const page = await openGame(await phoneContext(browser, phone));
+      await startByTouch(page);
+      await waitForLikeness(page, kTitle, undefined, 10000);
+      const picture = await page.locator('#picture').boundingBox();
+      const { scale, view } = await page.evaluate(
+          () => ({ scale: pooPage.scale, view: { width: innerWidth, height: innerHeight } }));
+      assert.equal(picture.width, 320 * scale, 'the picture is not at a whole scale');
+      assert.equal(picture.height, 240 * scale, 'the picture is not at a whole scale');
+      const around = [...kControls.map((name) => `[aria-label="${name}"]`), '#full-screen'];
+      for (const selector of around) {
+        const control = page.locator(selector);
+        assert.ok(await control.isVisible(), `${selector} does not show`);
+        const box = await control.boundingBox();
+        assert.ok(!overlap(box, picture), `${selector} covers the picture`);
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= view.width &&
+                  box.y + box.height <= view.height, `${selector} is off the screen`);
+      }
+      const side = phone.viewport.width > phone.viewport.height;
+      const pad = await page.locator('#pad').boundingBox();
+      const buttons = await page.locator('#buttons').boundingBox();
+      if (side) {
+        assert.ok(pad.x + pad.width <= picture.x && buttons.x >= picture.x + picture.width,
+                  'the controls are not in the bars beside the picture');
+      } else {
+        assert.ok(pad.y >= picture.y + picture.height && buttons.y >= picture.y + picture.height,
+                  'the controls are not below the picture');
+      }
+      assert.deepEqual(page.errors, []);
+    });
+  });
+}
+
+test('a key hides the touch controls, and the next touch shows them again', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await phoneContext(browser, kPhones[0]));
+    await startByTouch(page);
+    assert.ok(await page.isVisible('#pad'));
+    await page.keyboard.press('Shift');
+    await page.waitForFunction(() => document.getElementById('touch').hidden);
+    const picture = await page.locator('#picture').boundingBox();
+    assert.ok(picture.y + picture.height / 2 > 844 / 2 - 1, 'the picture did not take the room back');
+    await page.touchscreen.tap(2, 2);
+    await page.waitForFunction(() => !document.getElementById('touch').hidden);
+  });
+});
+
+// What the screen shows in the picture's rectangle against the canvas's own pixels, scaled.
+async function picturePixelsShown(page) {
+  const box = await page.locator('#picture').boundingBox();
+  const shot = await page.screenshot({ clip: box });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const work = document.createElement('canvas');
+    work.width = image.width;
+    work.height = image.height;
+    const context = work.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const shown = context.getImageData(0, 0, image.width, image.height).data;
+    const game = document.getElementById('picture').getContext('2d')
+                     .getImageData(0, 0, 320, 240).data;
+    const scale = image.width / 320;
+    let different = 0;
+    for (let y = 0; y < image.height; ++y) {
+      for (let x = 0; x < image.width; ++x) {
+        const s = 4 * (y * image.width + x);
+        const g = 4 * (Math.floor(y / scale) * 320 + Math.floor(x / scale));
+        different += shown[s] !== game[g] || shown[s + 1] !== game[g + 1] ||
+                     shown[s + 2] !== game[g + 2] ? 1 : 0;
+      }
+    }
+    return { different, width: image.width, height: image.height };
+  }, shot.toString('base64'));
+}
+
+test('on the desktop no controls show, and nothing covers the picture', async () => {
+  await withBrowser([], async (browser) => {
+    // A 4:3 window, where the picture fills it to the corners.
+    const page = await openGame(await browser.newContext({ viewport: { width: 960, height: 720 } }));
+    await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
+    await page.mouse.move(480, 360);
+    await page.keyboard.press('Shift');
+    await page.waitForFunction(() => pooPage.state === 'running');
+    await waitForLikeness(page, kTitle, undefined, 10000);
+    for (const name of kControls) {
+      assert.equal(await page.isVisible(`[aria-label="${name}"]`), false, `${name} shows`);
+    }
+    // The full-screen button, over the picture here, rests once the mouse does.
+    await page.waitForFunction(
+        () => getComputedStyle(document.getElementById('full-screen')).visibility === 'hidden',
+        null, { timeout: 10000 });
+    await page.evaluate(() => {
+      pooPage.state = 'held';
+    });
+    const shown = await picturePixelsShown(page);
+    assert.equal(shown.width, 960);
+    assert.equal(shown.different, 0, `${shown.different} pixels of the picture are not the game's`);
+    await page.mouse.move(500, 300);
+    assert.ok(await page.isVisible('#full-screen'), 'the button did not come back on a move');
+    assert.deepEqual(page.errors, []);
+  });
+});
