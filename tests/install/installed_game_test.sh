@@ -138,7 +138,11 @@ quit lone
 grep -q "^poo: no sound/ or music/ folder in $work/lone/, .*$work/nowhere/poo/; the game plays silent$" \
     "$work/lone.err" || fail "no word on stderr of sounds not found"
 XDG_DIRS="$work/elsewhere:$work/stage/usr/share" start shared "$work/lone/poo" --window
-sleep 2.5  # the greeting of the title screen
+# The greeting of the title screen, from the sounds under share/.
+for _ in $(seq 100); do
+    $check heard "$work/shared.raw" >/dev/null && break
+    sleep 0.1
+done
 quit shared
 grep -q "no sound/ or music/" "$work/shared.err" && fail "the sounds under XDG_DATA_DIRS were not found"
 $check heard "$work/shared.raw" >/dev/null || fail "the sounds under XDG_DATA_DIRS were not played"

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from game_files import read_png, read_samples, read_xwd, table_text  # noqa: E402
+from game_files import AUDIBLE, loudest, read_png, read_xwd, table_text  # noqa: E402
 
 WIDTH, HEIGHT = 320, 240
 
@@ -31,9 +31,9 @@ def shows(screen_path, picture_path):
 
 
 def heard(audio_path):
-    loudest = max((abs(s) for s in read_samples(audio_path)), default=0)
-    print(f"loudest sample {loudest}")
-    return loudest > 1000
+    level = loudest(audio_path)
+    print(f"loudest sample {level}")
+    return level > AUDIBLE
 
 
 def table(name, score):

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The real game on SDL's dummy video and sound drivers, with no screen and no sound card: it
-# starts, loads and shows the title screen, ends when the system asks it to as a closed window
-# does, exits with 0 and saves the high-score table: the one an older copy left in the current
-# folder goes to the data folder.
+# The real game on SDL's dummy video driver and its disk audio driver, with no screen and no sound
+# card: it starts, loads and plays the title screen's sounds into a file, ends when the system asks
+# it to as a closed window does, exits with 0 and saves the high-score table: the one an older
+# copy left in the current folder goes to the data folder.
 set -euo pipefail
 poo="$(realpath "$1")"
+files="$(cd "$(dirname "$0")/../support" && pwd)/game_files.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -13,13 +14,22 @@ table+='[Zezoriva:50][Pudlomew:40][The Gimp:30][YorMomma:20][We <3 U!:10]'
 printf '%s' "$table" > "$work/HIGHSCORE.DAT"
 mkdir "$work/data"
 cd "$work"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$poo" --window --dir "$work/data" 2> "$work/stderr" &
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" \
+    "$poo" --window --dir "$work/data" 2> "$work/stderr" &
 pid=$!
-# Loading takes well under a second; the rest leaves room for a machine busy with other tests.
-sleep 4
-if ! kill -0 "$pid" 2> /dev/null; then
-    echo "poo ended before it was asked to:"
-    cat "$work/stderr"
+# The title's first sounds come once everything is loaded.
+for _ in $(seq 300); do
+    if ! kill -0 "$pid" 2> /dev/null; then
+        echo "poo ended before it was asked to:"
+        cat "$work/stderr"
+        exit 1
+    fi
+    python3 "$files" heard "$work/played.raw" 2> /dev/null && break
+    sleep 0.1
+done
+if ! python3 "$files" heard "$work/played.raw" 2> /dev/null; then
+    kill -KILL "$pid"
+    echo "poo played no sound within 30 seconds of starting"
     exit 1
 fi
 kill -TERM "$pid"

@@ -111,6 +111,13 @@ def read_samples(path):
     return struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
 
 
+AUDIBLE = 1000  # a sample louder than this is no longer silence or noise
+
+
+def loudest(path):
+    return max((abs(s) for s in read_samples(path)), default=0)
+
+
 # HIGHSCORE.DAT: "#", the check value, then "[name:score]" for each of the ten places.
 CHECK_MULTIPLIER, CHECK_ADDEND, CHECK_MODULUS = 7919, 104729, 1000003
 
@@ -148,8 +155,11 @@ def read_table(text):
 
 if __name__ == "__main__":
     # game_files.py holds HIGHSCORE.DAT NAME: exit 0 when the file is a whole table with NAME in it.
-    if len(sys.argv) != 4 or sys.argv[1] != "holds":
-        raise SystemExit("usage: game_files.py holds HIGHSCORE.DAT NAME")
-    with open(sys.argv[2], encoding="utf-8", errors="surrogateescape") as kept:
-        found = read_table(kept.read())
-    sys.exit(0 if found and any(name == sys.argv[3] for name, _ in found) else 1)
+    # game_files.py heard AUDIO.raw: exit 0 when the disk audio driver wrote more than silence.
+    if len(sys.argv) == 4 and sys.argv[1] == "holds":
+        with open(sys.argv[2], encoding="utf-8", errors="surrogateescape") as kept:
+            found = read_table(kept.read())
+        sys.exit(0 if found and any(name == sys.argv[3] for name, _ in found) else 1)
+    if len(sys.argv) == 3 and sys.argv[1] == "heard":
+        sys.exit(0 if loudest(sys.argv[2]) > AUDIBLE else 1)
+    raise SystemExit("usage: game_files.py holds HIGHSCORE.DAT NAME | heard AUDIO.raw")
