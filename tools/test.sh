@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets the machine up and runs every test three times: as built, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and built with clang (no name hiding another, the blend of machines
-# without SSE2, the fuzz targets given a bounded run); builds the Windows zip and runs it under
-# Wine; then plays the web build in Chromium. Warnings are errors in every build.
+# Sets the machine up, checks the house rules (tools/check-rules.sh), and runs every test three
+# times: as built, built with AddressSanitizer and UndefinedBehaviorSanitizer, and built with clang
+# (no name hiding another, the blend of machines without SSE2, the fuzz targets given a bounded
+# run); builds the Windows zip and runs it under Wine; then plays the web build in Chromium.
+# Warnings are errors in every build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/setup.sh"
+# The layers, the layout of the C++ and the scripts first: they take seconds and need no build.
+"$top/tools/check-rules.sh"
 jobs="$(nproc)"
 
 run_suite() {

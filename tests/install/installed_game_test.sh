@@ -9,6 +9,7 @@ set -euo pipefail
 build="$1"
 source="$2"
 check="python3 $source/tests/install/screen_check.py"
+# shellcheck source=tests/support/virtual_screen.sh
 . "$source/tests/support/virtual_screen.sh"
 
 work="$(mktemp -d /tmp/poo-installed-XXXXXX)"

@@ -8,6 +8,7 @@ poo="$1"
 manager="$2"
 mode="$3"
 support="$(dirname "$0")/../support"
+# shellcheck source=tests/support/virtual_screen.sh
 . "$support/virtual_screen.sh"
 work="$(mktemp -d)"
 pids=()

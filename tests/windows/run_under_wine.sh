@@ -33,6 +33,7 @@ fail() {
     exit 1
 }
 
+# shellcheck source=tests/support/virtual_screen.sh
 . "$top/tests/support/virtual_screen.sh"
 start_virtual_screen "$scratch" 1024x768 || fail "the virtual X server did not start"
 xvfb=$virtual_screen_pid
@@ -138,7 +139,8 @@ for _ in $(seq 50); do
 done
 [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] ||
     fail "HIGHSCORE.DAT holds $(cat "$data/HIGHSCORE.DAT"), not $expected"
-leftovers="$(ls "$data" | grep -v -x -e HIGHSCORE.DAT -e poo.cfg || true)"
+leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE.DAT \
+    ! -name poo.cfg -printf '%f ')"
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 

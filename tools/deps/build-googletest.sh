@@ -6,6 +6,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 target="${1:?usage: build-googletest.sh TARGET}"
+# shellcheck source=tools/deps/cache.sh
 . "$top/tools/deps/cache.sh"
 find_recipe build-googletest "$target"
 version="$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || true)"
@@ -16,6 +17,7 @@ fi
 enter_cache "$target" "googletest-$version"
 
 target_cmake=()
+# shellcheck source=tools/deps/targets/windows-x64.sh
 . "$recipe"
 rm -rf "$prefix" "$prefix.build"
 "${target_cmake[@]}" -S /usr/src/googletest -B "$prefix.build" -DCMAKE_BUILD_TYPE=Release \

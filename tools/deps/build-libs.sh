@@ -14,15 +14,18 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 target="${1:?usage: build-libs.sh TARGET (one of: $(cd "$top/tools/deps/targets" && ls | sed 's/\.sh$//' | tr '\n' ' '))}"
+# shellcheck source=tools/deps/cache.sh
 . "$top/tools/deps/cache.sh"
 find_recipe build-libs "$target"
 
+# shellcheck source=tools/deps/fetch-sources.sh
 . "$top/tools/deps/fetch-sources.sh"
 enter_cache "$target" "sdl2-$POO_SDL2_VERSION-mixer-$POO_SDL2_MIXER_VERSION"
 
 target_cmake=()
 sdl2_options=()
 mixer_options=()
+# shellcheck source=tools/deps/targets/windows-x64.sh
 . "$recipe"
 
 build() {

@@ -7,6 +7,7 @@ if [ ! -x "$poo" ]; then
     echo "no game at $poo: build it first (cmake --build build/release)" >&2
     exit 2
 fi
+# shellcheck source=tests/support/virtual_screen.sh
 . "$top/tests/support/virtual_screen.sh"
 work="$(mktemp -d)"
 xvfb=""

@@ -10,6 +10,7 @@
 #   tools/window-cpu/compare.sh [path/to/poo]        (default build/release/poo)
 #   SECONDS_EACH=20 ROUNDS=1 SIZES="640x480 1920x1080" SCENES="title play" tools/window-cpu/compare.sh
 set -euo pipefail
+# shellcheck source=tools/window-cpu/common.sh
 . "$(dirname "$0")/common.sh"
 seconds="${SECONDS_EACH:-20}"
 rounds="${ROUNDS:-1}"

@@ -6,6 +6,7 @@
 #
 #   tools/window-cpu/startup.sh [path/to/poo]        (default build/release/poo)
 set -euo pipefail
+# shellcheck source=tools/window-cpu/common.sh
 . "$(dirname "$0")/common.sh"
 runs="${RUNS:-10}"
 
@@ -33,7 +34,8 @@ median() {
 }
 
 mkdir -p "$work/scores"
-: >"$work/game" >"$work/bare"
+: >"$work/game"
+: >"$work/bare"
 for _ in $(seq "$runs"); do
     first_frame "$poo" --fullscreen --dir "$work/scores" >>"$work/game"
     first_frame "$work/bare_scaler" --fullscreen >>"$work/bare"

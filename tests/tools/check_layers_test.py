@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The layer check on small trees of its own: what it lets through and what it names."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                     "check-layers.py")
+
+HACKING = """# Hacking
+
+## Layers: what may include what
+
+```
+app/        the program
+play/ screens/   the screens
+actors/     the actors
+platform/   the machine
+```
+"""
+
+CASES = [
+    {"what": "down a layer, in its own folder, and the platform's door",
+     "files": {"app/a.cpp": '#include "play/p.h"\n#include "app/a.h"\n',
+               "play/p.cpp": '#include "actors/x.h"\n#include "platform/platform.h"\n'},
+     "faults": []},
+    {"what": "up a layer",
+     "files": {"actors/x.cpp": '// the map\n#include "play/p.h"\n'},
+     "faults": ["actors/x.cpp:2: actors/ includes play/p.h, from a layer above it"]},
+    {"what": "beside on its line",
+     "files": {"screens/s.cpp": '#include <vector>\n\n#include "play/p.h"\n'},
+     "faults": ["screens/s.cpp:3: screens/ includes play/p.h, from play/ beside it on its line"]},
+    {"what": "a backend's own header above platform/",
+     "files": {"app/a.cpp": '#include "platform/sdl/sdl_backend.h"\n'},
+     "faults": ["app/a.cpp:1: app/ includes platform/sdl/sdl_backend.h: above platform/, only "
+                "platform/platform.h"]},
+    {"what": "a header in no folder of the list",
+     "files": {"app/a.cpp": '#include "tests/support/game_run.h"\n#include "loose.h"\n'},
+     "faults": ["app/a.cpp:1: includes tests/support/game_run.h, which is in no folder of the "
+                "layer list",
+                "app/a.cpp:2: includes loose.h, which is in no folder of the layer list"]},
+    {"what": "a folder of code the list does not name",
+     "files": {"extra/e.h": "#pragma once\n", "tests/t.cpp": '#include "app/a.h"\n'},
+     "faults": ["extra/: holds the game's code but is not in HACKING.md's layer list"]},
+]
+
+
+class CheckLayers(unittest.TestCase):
+    def test_cases(self):
+        for case in CASES:
+            with self.subTest(case["what"]), tempfile.TemporaryDirectory() as top:
+                with open(os.path.join(top, "HACKING.md"), "w", encoding="utf-8") as f:
+                    f.write(HACKING)
+                for name, text in case["files"].items():
+                    os.makedirs(os.path.join(top, os.path.dirname(name)), exist_ok=True)
+                    with open(os.path.join(top, name), "w", encoding="utf-8") as f:
+                        f.write(text)
+                run = subprocess.run([sys.executable, CHECK, top], capture_output=True, text=True)
+                faults = [line for line in run.stdout.splitlines() if not line.startswith("layers")]
+                self.assertEqual(faults, case["faults"])
+                self.assertEqual(run.returncode, 1 if case["faults"] else 0)
+
+    def test_a_list_without_folders_stops_the_check(self):
+        with tempfile.TemporaryDirectory() as top:
+            with open(os.path.join(top, "HACKING.md"), "w", encoding="utf-8") as f:
+                f.write("# Hacking\n\nNo layers here.\n")
+            run = subprocess.run([sys.executable, CHECK, top], capture_output=True, text=True)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn("no layer list", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
