@@ -4,17 +4,17 @@
 var PooGamepads = (function() {
   'use strict';
 
-  // The desktop build's table (platform/sdl/gamepad.cpp), by the standard layout's button number;
-  // tests/web checks that the two say the same.
+  // The desktop build's table (platform/sdl/gamepad.cpp) by the standard layout's button numbers:
+  // the d-pad, A, Start, B and Back. tests/web holds each of the desktop's buttons here.
   var kButtons = [
-    {button: 12, name: 'DPAD_UP', key: 'ArrowUp'},
-    {button: 13, name: 'DPAD_DOWN', key: 'ArrowDown'},
-    {button: 14, name: 'DPAD_LEFT', key: 'ArrowLeft'},
-    {button: 15, name: 'DPAD_RIGHT', key: 'ArrowRight'},
-    {button: 0, name: 'A', key: 'ControlLeft'},
-    {button: 9, name: 'START', key: 'Enter'},
-    {button: 1, name: 'B', key: 'Escape'},
-    {button: 8, name: 'BACK', key: 'Escape'},
+    {button: 12, key: 'ArrowUp'},
+    {button: 13, key: 'ArrowDown'},
+    {button: 14, key: 'ArrowLeft'},
+    {button: 15, key: 'ArrowRight'},
+    {button: 0, key: 'ControlLeft'},
+    {button: 9, key: 'Enter'},
+    {button: 1, key: 'Escape'},
+    {button: 8, key: 'Escape'},
   ];
   // Past a third of the way the stick counts as pushed, so a worn stick at rest is not: the
   // desktop's 11000 of 32767.
@@ -55,5 +55,5 @@ var PooGamepads = (function() {
     return used;
   }
 
-  return {buttons: kButtons, stickPushed: kStickPushed, read: read};
+  return {read: read};
 })();
