@@ -2,6 +2,8 @@
 // every later sound moves down one slot: the game relies on all files being there.
 #include "audio/sound.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "audio/asset_folder.h"
@@ -77,14 +79,20 @@ int LoadSound(const char* fileName) {
     return slot;
 }
 
-void LoadGameSound(const char* fileName) {
-    LoadSound(fileName);
+// A voice that speaks is marked as such wherever its file landed.
+void LoadGameSound(const char* fileName, bool speaks) {
+    const int slot = LoadSound(fileName);
+    if (slot >= 0 && speaks) {
+        PlatformVoiceSetSpeech(slot, true);
+    }
 }
 
 void LoadAllSounds() {
     std::string folder = AssetFolder() + "sound/";
-    for (const char* name : kSoundFiles) {
-        LoadGameSound((folder + name).c_str());
+    for (int id = 0; id < kSoundCount; ++id) {
+        const bool speaks = std::find(std::begin(kSpokenSounds), std::end(kSpokenSounds),
+                                      static_cast<SoundId>(id)) != std::end(kSpokenSounds);
+        LoadGameSound((folder + kSoundFiles[id]).c_str(), speaks);
     }
 }
 

@@ -47,10 +47,16 @@ struct SoundSlot {
 
 extern SoundSlot g_soundSlots[kMaxSounds];
 extern const char* const kSoundFiles[kSoundCount];
+// The sounds that speak: while one plays, the music steps down so that its words stand out.
+constexpr SoundId kSpokenSounds[] = {
+    SndHello,      SndImJesus, SndPants,   SndTheMan, SndPoupon,    SndPrincess,  SndHighScore,
+    SndHuh,        SndHungry,  SndYumYum,  SndOw,     SndCookAlert, SndHeyDonuts, SndCopAlert,
+    SndFreezePunk, SndComing,  SndGetOver, SndReady,  SndBegin,     SndGameOver,
+};
 
 int InitSound();
 int LoadSound(const char* fileName);
-void LoadGameSound(const char* fileName);
+void LoadGameSound(const char* fileName, bool speaks);
 void LoadAllSounds();
 int PlaySoundEffect(int slot);
 int StopSound(int slot);

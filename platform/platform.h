@@ -70,6 +70,13 @@ bool PlatformVoiceSetFrequency(int slot, int hertz);
 int PlatformVoiceIsPlaying(int slot);  // 1 playing, 0 not, -1 no such voice
 // Holds every voice and the tune where they stand, or lets them go on; a held voice still plays.
 void PlatformAudioHold(bool hold);
+// A voice that speaks: while any such voice plays, the tune steps down by kMusicUnderSpeech
+// (hundredths of a decibel) over kMusicDuckDownMs, and back up over kMusicDuckUpMs once the
+// last has ended, so that the words stand out. Other voices leave the tune as it is.
+constexpr int32_t kMusicUnderSpeech = -600;
+constexpr int kMusicDuckDownMs = 60;
+constexpr int kMusicDuckUpMs = 200;
+void PlatformVoiceSetSpeech(int slot, bool speech);
 
 // Music: one tune at a time, decoded from an MP3 file.
 bool PlatformMusicOpen(const std::string& path);

@@ -37,6 +37,8 @@ std::vector<int> HeadlessTakeVoicesStarted();
 // The attenuation last given to a voice or to the tune, in hundredths of a decibel.
 int32_t HeadlessVoiceVolume(int slot);
 int32_t HeadlessMusicVolume();
+// The voice was marked as one that speaks.
+bool HeadlessVoiceIsSpeech(int slot);
 
 // Length of the open tune in milliseconds, 0 without one.
 uint32_t HeadlessMusicLength();

@@ -16,6 +16,7 @@ struct Voice {
     int32_t volume = 0;
     bool started = false;
     uint32_t startTime = 0;
+    bool speech = false;
 };
 
 struct Tune {
@@ -96,8 +97,20 @@ bool PlatformVoiceCreate(int slot, const uint8_t*, uint32_t bytes) {
     if (!g_audio.opened || slot < 0 || slot >= kVoiceSlots || bytes == 0) {
         return false;
     }
-    g_audio.voices[slot] = Voice{true, bytes, kVoiceRecordedHertz, 0, false, 0};
+    g_audio.voices[slot] = Voice{true, bytes, kVoiceRecordedHertz, 0, false, 0, false};
     return true;
+}
+
+// Only the sound card's tune steps down under speech; here the mark is kept for the tests.
+void PlatformVoiceSetSpeech(int slot, bool speech) {
+    if (Voice* voice = FindVoice(slot)) {
+        voice->speech = speech;
+    }
+}
+
+bool HeadlessVoiceIsSpeech(int slot) {
+    const Voice* voice = FindVoice(slot);
+    return voice != nullptr && voice->speech;
 }
 
 void PlatformVoiceDestroy(int slot) {

@@ -47,6 +47,7 @@ bool OpenMixer() {
         return false;
     }
     Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot
+    StartMusicDucking();
     g_mixer = MixerState::Open;
     return true;
 }

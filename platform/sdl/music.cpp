@@ -75,7 +75,7 @@ bool PlatformMusicPlay() {
     if (g_tune == nullptr) {
         return false;
     }
-    Mix_VolumeMusic(g_volume);
+    SetMusicLevel(g_volume);
     if (!g_started) {
         if (Mix_PlayMusic(g_tune, g_loops ? kForever : 0) != 0) {
             return false;
@@ -126,7 +126,7 @@ bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel) {
         return false;
     }
     g_volume = MixerVolume(hundredthsOfDecibel);
-    Mix_VolumeMusic(g_volume);
+    SetMusicLevel(g_volume);
     return true;
 }
 

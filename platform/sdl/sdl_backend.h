@@ -54,3 +54,9 @@ bool MixerIsOpen();
 bool IsAttenuation(int32_t hundredthsOfDecibel);
 // The mixer's linear volume, 0..MIX_MAX_VOLUME, for an attenuation in hundredths of a decibel.
 int MixerVolume(int32_t hundredthsOfDecibel);
+
+// The tune under speech: started with the mixer, told which voices speak; the tune's own level
+// (0..MIX_MAX_VOLUME) is set through it, so that a step down under speech stays in force.
+void StartMusicDucking();
+void MarkSpeechVoice(int slot, bool speech);
+void SetMusicLevel(int volume);

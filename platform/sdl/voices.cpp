@@ -126,6 +126,13 @@ void PlatformVoiceDestroy(int slot) {
     Voice& voice = g_voices[slot];
     ReleaseChunk(slot, voice);
     voice = Voice{};
+    MarkSpeechVoice(slot, false);
+}
+
+void PlatformVoiceSetSpeech(int slot, bool speech) {
+    if (FindVoice(slot) != nullptr) {
+        MarkSpeechVoice(slot, speech);
+    }
 }
 
 bool PlatformVoicePlay(int slot) {

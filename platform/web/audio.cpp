@@ -26,7 +26,8 @@ double Gain(int32_t hundredthsOfDecibel) {
 }  // namespace
 
 bool PlatformAudioOpen() {
-    return poo_web_audio_open() != 0;
+    return poo_web_audio_open(Gain(kMusicUnderSpeech), kMusicDuckDownMs / 1000.0,
+                              kMusicDuckUpMs / 1000.0) != 0;
 }
 
 void PlatformAudioClose() {
@@ -48,6 +49,12 @@ bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
 void PlatformVoiceDestroy(int slot) {
     if (IsSlot(slot)) {
         poo_web_voice_destroy(slot);
+    }
+}
+
+void PlatformVoiceSetSpeech(int slot, bool speech) {
+    if (PlatformVoiceIsPlaying(slot) >= 0) {
+        poo_web_voice_speech(slot, speech ? 1 : 0);
     }
 }
 

@@ -10,6 +10,7 @@ var LibraryPooWeb = {
     audio: null,
     voices: [],
     music: null,
+    underSpeech: null,  // the tune's level under speech: gain, and the ramps' seconds
 
     page: function() {
       return Module['pooPage'];
@@ -57,7 +58,28 @@ var LibraryPooWeb = {
         voice.source.onended = null;
         voice.source.stop();
         voice.source = null;
+        PooWeb.followSpeech();
       }
+    },
+
+    // The tune steps down while a voice that speaks plays, and back up once none does.
+    followSpeech: function() {
+      var under = PooWeb.underSpeech;
+      if (!under) {
+        return;
+      }
+      var speaking = PooWeb.voices.some(function(voice) {
+        return voice && voice.speech && voice.source;
+      });
+      if (speaking === under.speaking) {
+        return;
+      }
+      under.speaking = speaking;
+      var gain = under.node.gain, now = PooWeb.audio.currentTime;
+      gain.cancelScheduledValues(now);
+      gain.setValueAtTime(gain.value, now);
+      gain.linearRampToValueAtTime(speaking ? under.gain : 1,
+                                   now + (speaking ? under.down : under.up));
     },
   },
 
@@ -120,9 +142,17 @@ var LibraryPooWeb = {
     return PooWeb.page().layout[code] || 0;
   },
 
-  poo_web_audio_open: function() {
-    PooWeb.audio = PooWeb.page().audio;
-    return PooWeb.audio ? 1 : 0;
+  poo_web_audio_open: function(musicUnderSpeech, downSeconds, upSeconds) {
+    var audio = PooWeb.page().audio;
+    PooWeb.audio = audio;
+    if (!audio) {
+      return 0;
+    }
+    var node = audio.createGain();
+    node.connect(audio.destination);
+    PooWeb.underSpeech = {node: node, gain: musicUnderSpeech, down: downSeconds, up: upSeconds,
+                          speaking: false};
+    return 1;
   },
 
   poo_web_audio_close__deps: ['poo_web_music_close'],
@@ -132,6 +162,10 @@ var LibraryPooWeb = {
     }
     PooWeb.voices.forEach(PooWeb.stopVoice);
     PooWeb.voices = [];
+    if (PooWeb.underSpeech) {
+      PooWeb.underSpeech.node.disconnect();
+      PooWeb.underSpeech = null;
+    }
     PooWeb.audio = null;
     PooWeb.page().holdSound(false);
   },
@@ -154,7 +188,7 @@ var LibraryPooWeb = {
     }
     var gain = audio.createGain();
     gain.connect(audio.destination);
-    PooWeb.voices[slot] = {buffer: buffer, gain: gain, rate: 1, source: null};
+    PooWeb.voices[slot] = {buffer: buffer, gain: gain, rate: 1, source: null, speech: false};
     return 1;
   },
 
@@ -180,10 +214,12 @@ var LibraryPooWeb = {
     source.onended = function() {
       if (voice.source === source) {
         voice.source = null;
+        PooWeb.followSpeech();
       }
     };
     source.start();
     voice.source = source;
+    PooWeb.followSpeech();
     return 1;
   },
 
@@ -197,6 +233,10 @@ var LibraryPooWeb = {
 
   poo_web_voice_rate: function(slot, rate) {
     PooWeb.voices[slot].rate = rate;
+  },
+
+  poo_web_voice_speech: function(slot, speech) {
+    PooWeb.voices[slot].speech = speech !== 0;
   },
 
   poo_web_voice_is_playing: function(slot) {
@@ -221,7 +261,7 @@ var LibraryPooWeb = {
     }
     var tune = {buffer: null, gain: audio.createGain(), source: null, started: false,
                 paused: false, ended: false, offset: 0, startedAt: 0};
-    tune.gain.connect(audio.destination);
+    tune.gain.connect(PooWeb.underSpeech.node);
     PooWeb.music = tune;
     audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
         .then(function(buffer) {

@@ -23,8 +23,9 @@ void poo_web_read_keys(uint8_t* keys);
 // The unshifted character of the player's keyboard layout on that key, as a code point; 0: none.
 int poo_web_layout_key(int scanCode);
 
-// Web Audio. Gains are linear, 0..1.
-int poo_web_audio_open();
+// Web Audio. Gains are linear, 0..1. While a voice that speaks plays, the tune is at
+// musicUnderSpeech of its level, reached in downSeconds, and back in upSeconds after.
+int poo_web_audio_open(double musicUnderSpeech, double downSeconds, double upSeconds);
 void poo_web_audio_close();
 // Holds every voice and the tune where they stand, or lets them go on.
 void poo_web_audio_hold(int hold);
@@ -35,6 +36,7 @@ void poo_web_voice_stop(int slot);
 void poo_web_voice_gain(int slot, double gain);
 void poo_web_voice_rate(int slot, double rate);
 int poo_web_voice_is_playing(int slot);
+void poo_web_voice_speech(int slot, int speech);
 
 int poo_web_music_open(const char* path);
 void poo_web_music_close();

@@ -45,6 +45,28 @@ TEST_F(SoundTest, AMissingFileMovesEveryLaterSoundDownOneSlot) {
     EXPECT_EQ(GetSoundStatus(27), -1);
 }
 
+// The music steps down under words only: the marks follow the files, also when one is missing.
+TEST_F(SoundTest, TheVoicesThatSpeakAreMarkedWhereverTheirFilesLand) {
+    Load({"hello.wav"});
+    const struct {
+        const char* what;
+        int slot;
+        bool speaks;
+    } cases[] = {
+        {"beep", SndBeep, false},
+        {"imjesus, one slot down", SndImJesus - 1, true},
+        {"swallow, one slot down", SndSwallow - 1, false},
+        {"burp, one slot down", SndBurp - 1, false},
+        {"hungry, one slot down", SndHungry - 1, true},
+        {"begin, one slot down", SndBegin - 1, true},
+        {"zelda, one slot down", SndZelda - 1, false},
+        {"the free slot at the end", kSoundCount - 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeadlessVoiceIsSpeech(c.slot), c.speaks) << c.what;
+    }
+}
+
 TEST_F(SoundTest, PlayingLastsTheSoundsLengthAndRestartsOnReplay) {
     Load();
     // The swallow holds 109 samples: just under 10 ms at 11025 Hz.

@@ -1,0 +1,70 @@
+// The tune steps down under speech. The mixer's own clock does the ramp: after every buffer it
+// mixed, the tune's level moves one buffer's worth of the way, so the step is the same however
+// often the game's frames come, and the tune's level changes only between buffers.
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+std::atomic<bool> g_speech[kVoiceSlots];
+std::atomic<int> g_level{MIX_MAX_VOLUME};  // the tune's own level, as the game set it
+std::atomic<double> g_under{0.0};          // hundredths of a decibel the tune is down now
+double g_bytesPerMs = 0.0;                 // of the mixer's output
+
+int DuckedLevel() {
+    return static_cast<int>(std::lround(g_level.load() * std::pow(10.0, g_under.load() / 2000.0)));
+}
+
+bool SomeoneSpeaks() {
+    for (int slot = 0; slot < kVoiceSlots; ++slot) {
+        if (g_speech[slot].load() && Mix_Playing(slot) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs on the mixer's thread, with the mixer locked, after each buffer.
+void StepTowardSpeech(void*, Uint8*, int bytes) {
+    const double under = g_under.load();
+    const double step = -kMusicUnderSpeech * (bytes / g_bytesPerMs);
+    const double next = SomeoneSpeaks()
+                            ? std::max<double>(kMusicUnderSpeech, under - step / kMusicDuckDownMs)
+                            : std::min(0.0, under + step / kMusicDuckUpMs);
+    if (next != under) {
+        g_under.store(next);
+        Mix_VolumeMusic(DuckedLevel());
+    }
+}
+
+}  // namespace
+
+void StartMusicDucking() {
+    for (std::atomic<bool>& speech : g_speech) {
+        speech.store(false);
+    }
+    g_under.store(0.0);
+    int mixRate = 0;
+    Uint16 mixFormat = 0;
+    int mixChannels = 0;
+    if (Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0 || mixRate <= 0) {
+        return;
+    }
+    g_bytesPerMs = mixRate / 1000.0 * mixChannels * (SDL_AUDIO_BITSIZE(mixFormat) / 8);
+    Mix_SetPostMix(StepTowardSpeech, nullptr);
+}
+
+void MarkSpeechVoice(int slot, bool speech) {
+    g_speech[slot].store(speech);
+}
+
+void SetMusicLevel(int volume) {
+    g_level.store(volume);
+    Mix_VolumeMusic(DuckedLevel());
+}
