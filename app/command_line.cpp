@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "core/data_folder.h"
+#include "core/printable.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 
@@ -15,11 +16,7 @@ constexpr int kBadCommandLine = 2;
 
 // An argument quoted in a message stays on its one line.
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    }
-    return quoted + "\"";
+    return "\"" + Printable(text) + "\"";
 }
 
 }  // namespace

@@ -1,45 +1,100 @@
 #include "app/settings_file.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/data_folder.h"
 #include "core/game_state.h"
+#include "core/notice.h"
+#include "core/printable.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr char kFileName[] = "poo.cfg";
-constexpr size_t kLongestFile = 4096;  // far more than the game ever writes
+constexpr char kAsideSuffix[] = ".unreadable";
+// Far more than any file of settings a player writes by hand, comments and all.
+constexpr size_t kLongestFile = 64 * 1024;
 
 bool g_noted = false;
-Settings g_seen;  // how things stood after the frame before
+Settings g_seen;            // how things stood after the frame before
+std::string g_lastFailure;  // the failed save last told
 
 Settings Current() {
     return Settings{g_soundVolume, g_musicVolume, PlatformFullScreen()};
 }
 
+std::string Path() {
+    return DataFolder() + kFileName;
+}
+
+// Why a file that is there gives no settings, or empty when it can be read.
+std::string Unreadable(PlatformReadResult result) {
+    switch (result) {
+        case PlatformReadTooLong:
+            return "is longer than 64 KiB";
+        case PlatformReadNotAFile:
+            return "is not a file";
+        case PlatformReadFailed:
+            return "cannot be read";
+        default:
+            return "";
+    }
+}
+
+void TellFailure(const std::string& line) {
+    if (line != g_lastFailure) {
+        Tell(line);
+        g_lastFailure = line;
+    }
+}
+
+// Writes the values changed from 'before' into the file as it is now, keeping all else of it. A
+// file that cannot be read is kept aside first, never written over.
+void SaveSettings(const Settings& before) {
+    std::string path = Path();
+    std::vector<uint8_t> bytes;
+    PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes);
+    std::string text;
+    if (result == PlatformReadDone) {
+        text.assign(bytes.begin(), bytes.end());
+    } else if (result != PlatformReadMissing) {
+        std::string aside = KeepAside(path, kAsideSuffix);
+        if (aside.empty()) {
+            TellFailure(Printable(path) + " " + Unreadable(result) +
+                        " nor be set aside; the settings are not saved");
+            return;
+        }
+        Tell(Printable(path) + " " + Unreadable(result) + "; it is kept as " + Printable(aside));
+    }
+    std::string whyNot;
+    if (!PlatformReplaceFile(path, RewriteSettings(text, before, g_settings), whyNot)) {
+        TellFailure("cannot save the settings in " + Printable(path) + ": " + whyNot);
+        return;
+    }
+    g_lastFailure.clear();
+}
+
 }  // namespace
 
 void LoadSettings() {
-    std::string path = DataFolder() + kFileName;
+    std::string path = Path();
     std::vector<uint8_t> bytes;
     PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes);
     if (result == PlatformReadMissing) {
         return;
     }
     if (result != PlatformReadDone) {
-        std::fprintf(stderr, "poo: %s cannot be read; the settings are the defaults\n",
-                     path.c_str());
+        Tell(Printable(path) + " " + Unreadable(result) +
+             "; the settings are the defaults, and the file is kept");
         return;
     }
     std::string text(bytes.begin(), bytes.end());
     std::vector<std::string> rejected;
     g_settings = ParseSettings(text, g_settings, rejected);
     for (const std::string& why : rejected) {
-        std::fprintf(stderr, "poo: %s, %s: ignored\n", path.c_str(), why.c_str());
+        Tell(Printable(path) + ", " + why + ": ignored");
     }
 }
 
@@ -51,6 +106,7 @@ void KeepSettings() {
         g_seen = now;
         return;
     }
+    Settings before = g_settings;
     if (now.soundVolume != g_seen.soundVolume) {
         g_settings.soundVolume = now.soundVolume;
     }
@@ -61,14 +117,10 @@ void KeepSettings() {
         g_settings.fullScreen = now.fullScreen;
     }
     g_seen = now;
-    std::string path = DataFolder() + kFileName;
-    std::string reason;
-    if (!PlatformReplaceFile(path, SettingsText(g_settings), reason)) {
-        std::fprintf(stderr, "poo: cannot save the settings in %s: %s\n", path.c_str(),
-                     reason.c_str());
-    }
+    SaveSettings(before);
 }
 
 void ResetKeptSettings() {
     g_noted = false;
+    g_lastFailure.clear();
 }

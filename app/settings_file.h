@@ -1,9 +1,11 @@
 // poo.cfg in the data folder: the player's settings, read at start and written when they change.
 #pragma once
 
-// Reads poo.cfg into g_settings; a missing file leaves the defaults, a bad line is told on stderr.
+// Reads poo.cfg (up to 64 KiB, any line ends) into g_settings; a missing file leaves the
+// defaults, a bad line or a file that cannot be read is told on stderr.
 void LoadSettings();
-// After a frame: writes poo.cfg when the player changed a volume or switched the window since the
-// frame before. The first call only notes how things stand.
+// After a frame: when the player changed a volume or switched the window since the frame before,
+// puts the new values into poo.cfg and leaves every other line of it as it is. The first call
+// only notes how things stand.
 void KeepSettings();
 void ResetKeptSettings();

@@ -18,3 +18,14 @@ void ChooseDataFolder(const std::string& folder) {
 std::string DataFolder() {
     return g_chosenFolder.empty() ? PlatformDataFolder() : g_chosenFolder;
 }
+
+std::string KeepAside(const std::string& path, const std::string& suffix) {
+    constexpr int kAsideNames = 100;
+    for (int i = 1; i <= kAsideNames; ++i) {
+        std::string name = path + suffix + (i > 1 ? "." + std::to_string(i) : "");
+        if (PlatformRenameAside(path, name)) {
+            return name;
+        }
+    }
+    return "";
+}

@@ -1,88 +1,159 @@
 #include "core/settings.h"
 
+#include <array>
 #include <charconv>
+
+#include "core/printable.h"
 
 Settings g_settings;
 
 namespace {
 
-struct Field {
-    const char* name;
-    int32_t lowest;
-    int32_t highest;
-    int32_t step;
-};
-
-constexpr Field kSoundVolume{"sound_volume", 0, 100, 10};
-constexpr Field kMusicVolume{"music_volume", 0, 10000, 1000};
-constexpr Field kFullScreen{"fullscreen", 0, 1, 1};
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 // Digits only, no sign, no spaces: what this game writes.
-bool ParseValue(const std::string& text, const Field& field, int32_t& value) {
+bool ParseNumber(const std::string& text, int32_t lowest, int32_t highest, int32_t step,
+                 int32_t& value) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     return !text.empty() && text[0] != '-' && error == std::errc() && stop == end &&
-           value >= field.lowest && value <= field.highest && value % field.step == 0;
+           value >= lowest && value <= highest && value % step == 0;
 }
 
-std::string Printable(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+// The value of a number setting, or what it takes.
+template <int32_t Settings::*field, int32_t kLowest, int32_t kHighest, int32_t kStep>
+bool ParseVolume(const std::string& value, Settings& settings, std::string& complaint) {
+    int32_t number = 0;
+    if (!ParseNumber(value, kLowest, kHighest, kStep, number)) {
+        complaint = "takes " + std::to_string(kLowest) + " to " + std::to_string(kHighest) +
+                    " in steps of " + std::to_string(kStep);
+        return false;
     }
-    return shown;
+    settings.*field = number;
+    return true;
 }
 
-void ParseLine(const std::string& line, Settings& settings, std::string& complaint) {
+template <int32_t Settings::*field>
+std::string FormatNumber(const Settings& settings) {
+    return std::to_string(settings.*field);
+}
+
+bool ParseFullScreen(const std::string& value, Settings& settings, std::string& complaint) {
+    if (value != "0" && value != "1") {
+        complaint = "takes 0 (a window) or 1 (full screen)";
+        return false;
+    }
+    settings.fullScreen = value == "1";
+    return true;
+}
+
+std::string FormatFullScreen(const Settings& settings) {
+    return settings.fullScreen ? "1" : "0";
+}
+
+constexpr std::array kKeys{
+    SettingKey{"sound_volume", ParseVolume<&Settings::soundVolume, 0, 100, 10>,
+               FormatNumber<&Settings::soundVolume>},
+    SettingKey{"music_volume", ParseVolume<&Settings::musicVolume, 0, 10000, 1000>,
+               FormatNumber<&Settings::musicVolume>},
+    SettingKey{"fullscreen", ParseFullScreen, FormatFullScreen},
+};
+
+const SettingKey* FindKey(std::string_view name) {
+    for (const SettingKey& key : kKeys) {
+        if (name == key.name) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// One line of the text: where its characters start, how many, and how long its line end is.
+struct Line {
+    size_t start;
+    size_t length;
+    size_t endLength;
+};
+
+// The lines of the text after any byte-order mark; LF, CRLF and CR each end one.
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back({start, text.size() - start, 0});
+            break;
+        }
+        size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({start, end - start, endLength});
+        start = end + endLength;
+    }
+    return lines;
+}
+
+// The known setting the line names, when it has the form name=value.
+const SettingKey* KeyOfLine(std::string_view line) {
     size_t equals = line.find('=');
-    if (equals == std::string::npos) {
+    return equals == std::string_view::npos ? nullptr : FindKey(line.substr(0, equals));
+}
+
+// Takes one line into 'settings', or says what is wrong with it.
+void ParseLine(std::string_view line, Settings& settings, std::string& complaint) {
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
         complaint = "not name=value";
         return;
     }
-    std::string name = line.substr(0, equals);
-    std::string text = line.substr(equals + 1);
-    for (const Field* field : {&kSoundVolume, &kMusicVolume, &kFullScreen}) {
-        if (name != field->name) {
-            continue;
-        }
-        int32_t value = 0;
-        if (!ParseValue(text, *field, value)) {
-            complaint = name + " takes " + std::to_string(field->lowest) + " to " +
-                        std::to_string(field->highest) +
-                        (field->step > 1 ? " in steps of " + std::to_string(field->step) : "");
-        } else if (field == &kSoundVolume) {
-            settings.soundVolume = value;
-        } else if (field == &kMusicVolume) {
-            settings.musicVolume = value;
-        } else {
-            settings.fullScreen = value != 0;
-        }
+    std::string name(line.substr(0, equals));
+    std::string value(line.substr(equals + 1));
+    const SettingKey* key = FindKey(name);
+    std::string why;
+    if (key != nullptr && key->parse(value, settings, why)) {
         return;
     }
-    complaint = "unknown setting \"" + Printable(name) + "\"";
+    // Spaces around the name or the value are the likeliest slip of a hand-edited file.
+    std::string bareName(Trimmed(name));
+    std::string bareValue(Trimmed(value));
+    const SettingKey* bareKey = FindKey(bareName);
+    Settings ignored;
+    std::string ignoredWhy;
+    if (bareKey != nullptr && (bareName != name || bareValue != value) &&
+        bareKey->parse(bareValue, ignored, ignoredWhy)) {
+        complaint = "no spaces around \"=\": " + bareName + "=" + bareValue;
+    } else if (key != nullptr) {
+        complaint = name + " " + why + ", not \"" + Printable(value) + "\"";
+    } else {
+        complaint = "unknown setting \"" + Printable(name) + "\"";
+    }
 }
 
 }  // namespace
 
+std::span<const SettingKey> SettingKeys() {
+    return kKeys;
+}
+
 Settings ParseSettings(const std::string& text, const Settings& defaults,
                        std::vector<std::string>& rejected) {
     Settings settings = defaults;
-    size_t start = 0;
-    for (int number = 1; start < text.size(); ++number) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty()) {
+    int number = 0;
+    for (const Line& line : SplitLines(text)) {
+        ++number;
+        std::string_view content = std::string_view(text).substr(line.start, line.length);
+        if (Trimmed(content).empty() || Trimmed(content).starts_with('#')) {
             continue;
         }
         std::string complaint;
-        ParseLine(line, settings, complaint);
+        ParseLine(content, settings, complaint);
         if (!complaint.empty()) {
             rejected.push_back("line " + std::to_string(number) + ": " + complaint);
         }
@@ -91,7 +162,56 @@ Settings ParseSettings(const std::string& text, const Settings& defaults,
 }
 
 std::string SettingsText(const Settings& settings) {
-    return std::string(kSoundVolume.name) + "=" + std::to_string(settings.soundVolume) + "\n" +
-           kMusicVolume.name + "=" + std::to_string(settings.musicVolume) + "\n" +
-           kFullScreen.name + "=" + (settings.fullScreen ? "1" : "0") + "\n";
+    std::string text;
+    for (const SettingKey& key : kKeys) {
+        text += std::string(key.name) + "=" + key.format(settings) + "\n";
+    }
+    return text;
+}
+
+std::string RewriteSettings(const std::string& text, const Settings& before,
+                            const Settings& settings) {
+    if (text.empty()) {
+        return SettingsText(settings);
+    }
+    std::vector<std::string> ignored;
+    Settings stored = ParseSettings(text, Settings{}, ignored);
+    std::vector<Line> lines = SplitLines(text);
+    std::vector<std::string> replaced(lines.size());
+    std::string added;
+    std::string lineEnd = "\n";
+    for (const Line& line : lines) {
+        if (line.endLength > 0) {
+            lineEnd = text.substr(line.start + line.length, line.endLength);
+            break;
+        }
+    }
+    for (const SettingKey& key : kKeys) {
+        std::string value = key.format(settings);
+        if (value == key.format(before) || value == key.format(stored)) {
+            continue;
+        }
+        std::string line = std::string(key.name) + "=" + value;
+        size_t last = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (KeyOfLine(std::string_view(text).substr(lines[i].start, lines[i].length)) == &key) {
+                last = i;
+            }
+        }
+        if (last < lines.size()) {
+            replaced[last] = line;
+        } else {
+            added += line + lineEnd;
+        }
+    }
+    std::string rewritten = text.substr(0, lines.empty() ? text.size() : lines[0].start);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        rewritten += replaced[i].empty() ? text.substr(line.start, line.length) : replaced[i];
+        rewritten += text.substr(line.start + line.length, line.endLength);
+    }
+    if (!added.empty() && !lines.empty() && lines.back().endLength == 0) {
+        rewritten += lineEnd;
+    }
+    return rewritten + added;
 }

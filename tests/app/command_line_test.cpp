@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   true,
                   "",
-                  "unknown option \"--bad?line\" (poo --help lists the options)"}));
+                  "unknown option \"--bad\\x0aline\" (poo --help lists the options)"}));
 
 // Help and version are printed without a window, and nothing is written anywhere.
 class CommandLineRun : public ::testing::Test {

@@ -1,9 +1,11 @@
-// The settings' text: what is written reads back, and every bad line is left out on its own.
+// The settings' text: what is written reads back, every bad line is left out on its own, and a
+// rewrite changes only the values that changed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/printable.h"
 #include "core/settings.h"
 
 namespace {
@@ -20,46 +22,69 @@ TEST(Settings, WhatIsWrittenReadsBack) {
 
 TEST(Settings, ABadLineIsLeftOutAndTheOthersStillCount) {
     struct Case {
+        const char* what;
         const char* line;
         const char* complaint;
     };
     const Case cases[] = {
-        {"volume=50", "unknown setting \"volume\""},
-        {"Sound_Volume=50", "unknown setting"},
-        {"sound_volume", "not name=value"},
-        {"sound_volume 50", "not name=value"},
-        {"sound_volume=", "sound_volume takes 0 to 100 in steps of 10"},
-        {"sound_volume=55", "in steps of 10"},
-        {"sound_volume=110", "0 to 100"},
-        {"sound_volume=-10", "0 to 100"},
-        {"sound_volume=+10", "0 to 100"},
-        {"sound_volume= 50", "0 to 100"},
-        {"sound_volume=50 ", "0 to 100"},
-        {"sound_volume=5O", "0 to 100"},
-        {"sound_volume=99999999999999999999", "0 to 100"},
-        {"music_volume=500", "music_volume takes 0 to 10000 in steps of 1000"},
-        {"music_volume=11000", "music_volume takes"},
-        {"fullscreen=2", "fullscreen takes 0 to 1"},
-        {"fullscreen=yes", "fullscreen takes 0 to 1"},
-        {"=1", "unknown setting \"\""},
-        {"\x01\x7f=1", "unknown setting \"??\""},
+        {"unknown name", "volume=50", "unknown setting \"volume\""},
+        {"names are exact", "Sound_Volume=50", "unknown setting"},
+        {"no equals sign", "sound_volume", "not name=value"},
+        {"a space for the equals sign", "sound_volume 50", "not name=value"},
+        {"no value", "sound_volume=", "sound_volume takes 0 to 100 in steps of 10, not \"\""},
+        {"between the steps", "sound_volume=55", "in steps of 10, not \"55\""},
+        {"above the range", "sound_volume=110", "0 to 100"},
+        {"a sign", "sound_volume=-10", "0 to 100"},
+        {"a plus", "sound_volume=+10", "0 to 100"},
+        {"a space before the value", "music_volume= 3000",
+         "no spaces around \"=\": music_volume=3000"},
+        {"a space after the value", "sound_volume=50 ", "no spaces around \"=\": sound_volume=50"},
+        {"spaces around the name", " fullscreen =0", "no spaces around \"=\": fullscreen=0"},
+        {"a space and a bad value", "sound_volume= 55", "sound_volume takes 0 to 100"},
+        {"a letter for a digit", "sound_volume=5O", "0 to 100"},
+        {"too many digits", "sound_volume=99999999999999999999", "0 to 100"},
+        {"music between the steps", "music_volume=500",
+         "music_volume takes 0 to 10000 in steps of 1000"},
+        {"music above the range", "music_volume=11000", "music_volume takes"},
+        {"full screen is 0 or 1", "fullscreen=2", "fullscreen takes 0 (a window) or 1"},
+        {"full screen in words", "fullscreen=yes", "fullscreen takes 0 (a window) or 1"},
+        {"no name", "=1", "unknown setting \"\""},
+        {"control characters", "\x01\x7f\xc2\x85=1", "unknown setting \"\\x01\\x7f\\xc2\\x85\""},
+        {"a value of control characters", "fullscreen=\x1b[2J", "not \"\\x1b[2J\""},
     };
     for (const Case& c : cases) {
         std::string text = "sound_volume=70\n" + std::string(c.line) + "\nmusic_volume=3000\n";
         std::vector<std::string> rejected;
         Settings settings = ParseSettings(text, Settings{}, rejected);
-        EXPECT_EQ(settings, (Settings{70, 3000, true})) << c.line;
-        ASSERT_EQ(rejected.size(), 1u) << c.line;
-        EXPECT_EQ(rejected[0].rfind("line 2: ", 0), 0u) << rejected[0];
-        EXPECT_NE(rejected[0].find(c.complaint), std::string::npos) << rejected[0];
+        EXPECT_EQ(settings, (Settings{70, 3000, true})) << c.what;
+        ASSERT_EQ(rejected.size(), 1u) << c.what;
+        EXPECT_EQ(rejected[0].rfind("line 2: ", 0), 0u) << c.what << ": " << rejected[0];
+        EXPECT_NE(rejected[0].find(c.complaint), std::string::npos)
+            << c.what << ": " << rejected[0];
     }
 }
 
-TEST(Settings, BlankLinesAndWindowsLineEndsAreNoFault) {
-    std::vector<std::string> rejected;
-    Settings settings = ParseSettings("\r\nfullscreen=0\r\n\nsound_volume=0", Settings{}, rejected);
-    EXPECT_EQ(settings, (Settings{0, 9000, false}));
-    EXPECT_TRUE(rejected.empty());
+TEST(Settings, EveryLineEndNotesAndAByteOrderMarkRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"LF", "fullscreen=0\n\nsound_volume=0\n"},
+        {"CRLF", "fullscreen=0\r\n\r\nsound_volume=0\r\n"},
+        {"CR alone", "fullscreen=0\r\rsound_volume=0\r"},
+        {"notes of the player", "# sound_volume=50\n\t# mine\n \nfullscreen=0\nsound_volume=0\n"},
+        {"mixed, no end on the last", "fullscreen=0\r\n\rsound_volume=0"},
+        {"byte-order mark",
+         "\xef\xbb\xbf"
+         "fullscreen=0\nsound_volume=0\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rejected;
+        EXPECT_EQ(ParseSettings(c.text, Settings{}, rejected), (Settings{0, 9000, false}))
+            << c.what;
+        EXPECT_TRUE(rejected.empty()) << c.what << ": " << rejected[0];
+    }
 }
 
 TEST(Settings, WhatTheTextLeavesOutKeepsItsDefault) {
@@ -69,6 +94,73 @@ TEST(Settings, WhatTheTextLeavesOutKeepsItsDefault) {
     EXPECT_EQ(ParseSettings("music_volume=10000\n", defaults, rejected),
               (Settings{40, 10000, false}));
     EXPECT_TRUE(rejected.empty());
+}
+
+TEST(Settings, ARewriteChangesOnlyTheValuesThatChanged) {
+    const std::string kBom = "\xef\xbb\xbf";
+    struct Case {
+        const char* what;
+        std::string text;
+        Settings changed;
+        std::string written;
+    };
+    const Settings defaults;
+    const Case cases[] = {
+        {"no file: every setting", "", Settings{50, 9000, true},
+         "sound_volume=50\nmusic_volume=9000\nfullscreen=1\n"},
+        {"comments, blank lines and lines of another version stay",
+         "# mine\n\nsound_volume=100\nspeed=9\r\n", Settings{50, 9000, true},
+         "# mine\n\nsound_volume=50\nspeed=9\r\n"},
+        {"a missing setting goes at the end", "# mine\nfullscreen=1\n", Settings{100, 0, true},
+         "# mine\nfullscreen=1\nmusic_volume=0\n"},
+        {"after a last line without its end", "fullscreen=1", Settings{100, 0, true},
+         "fullscreen=1\nmusic_volume=0\n"},
+        {"CRLF kept, and taken for the new line", "fullscreen=1\r\nsound_volume=100\r\n",
+         Settings{100, 0, false}, "fullscreen=0\r\nsound_volume=100\r\nmusic_volume=0\r\n"},
+        {"CR alone kept", "sound_volume=100\r# mine\r", Settings{10, 1000, true},
+         "sound_volume=10\r# mine\rmusic_volume=1000\r"},
+        {"the byte-order mark stays before a rewritten first line", kBom + "sound_volume=100\n",
+         Settings{20, 9000, true}, kBom + "sound_volume=20\n"},
+        {"the last of two lines of a name is the one that counts",
+         "sound_volume=30\n# no\nsound_volume=40\n", Settings{60, 9000, true},
+         "sound_volume=30\n# no\nsound_volume=60\n"},
+        {"a bad line of the name takes the value", "sound_volume=loud\n", Settings{60, 9000, true},
+         "sound_volume=60\n"},
+        {"a value the text already gives is not written again", "sound_volume=60\n",
+         Settings{60, 9000, true}, "sound_volume=60\n"},
+        {"a line with spaces is the player's, and stays", "music_volume = 1000\n",
+         Settings{100, 0, true}, "music_volume = 1000\nmusic_volume=0\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RewriteSettings(c.text, defaults, c.changed), c.written) << c.what;
+    }
+    // A value another run or the player put in meanwhile is not undone by a change of another.
+    EXPECT_EQ(RewriteSettings("sound_volume=30\nmusic_volume=0\n", Settings{30, 9000, true},
+                              Settings{40, 9000, true}),
+              "sound_volume=40\nmusic_volume=0\n");
+}
+
+TEST(Printable, ControlsAndBrokenUtf8AreShownEscaped) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", "poo.cfg", "poo.cfg"},
+        {"letters of other languages", "Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x92\xa9",
+         "Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x92\xa9"},
+        {"C0 and DEL", "a\nb\r\x1b\x7f", "a\\x0ab\\x0d\\x1b\\x7f"},
+        {"C1, written in UTF-8", "\xc2\x85\xc2\x9b", "\\xc2\\x85\\xc2\\x9b"},
+        {"a byte alone", "\xff", "\\xff"},
+        {"a sequence cut short", "\xe2\x82", "\\xe2\\x82"},
+        {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"beyond the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Printable(c.text), c.shown) << c.what;
+    }
 }
 
 }  // namespace
