@@ -65,11 +65,13 @@ void BeginPause() {
     MakePausedPicture();
 }
 
-// Keys still held from before, or from another window, are no presses of the game's.
+// Keys still held from before, or from another window, are no presses of the game's, and what was
+// typed while the game stood is no part of the name.
 void EndPause() {
     ReleaseGameClock();
     PlatformAudioHold(false);
     IgnoreHeldKeys();
+    PlatformTakeTypedText();
 }
 
 }  // namespace

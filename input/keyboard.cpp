@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "input/layout_char.h"
 #include "platform/platform.h"
 
 uint8_t KeyState[256] = {};
@@ -63,19 +62,4 @@ void ShutdownInput() {
     g_keyboardReady = false;
     g_inputReady = false;
     std::memset(g_ignored, 0, sizeof(g_ignored));
-}
-
-char KeyToChar() {
-    int held = -1;
-    for (int code = 0; code < 256; ++code) {
-        if (code != DIK_LSHIFT && code != DIK_RSHIFT && (KeyState[code] & 0x80) != 0) {
-            held = code;
-            break;
-        }
-    }
-    if (held < 0) {
-        return 0;
-    }
-    bool shift = KeyDown(DIK_LSHIFT) || KeyDown(DIK_RSHIFT);
-    return LayoutChar(PlatformLayoutKey(static_cast<uint8_t>(held)), shift);
 }

@@ -1,4 +1,4 @@
-// The keyboard: the state of every key, read once a frame, and the character of the held key.
+// The keyboard: the state of every key, read once a frame.
 #pragma once
 
 #include <cstdint>
@@ -83,4 +83,3 @@ int ReadKeyboard();
 // The keys held now read as up until they are let go, so that holding them is no press.
 void IgnoreHeldKeys();
 void ShutdownInput();
-char KeyToChar();

@@ -51,6 +51,14 @@ bool PlatformReadKeys(uint8_t keys[256]);
 // of its unshifted character; 0 for a key without one.
 int32_t PlatformLayoutKey(uint8_t scanCode);
 
+// Typed text, for the name entry. While it is on, the characters the player types, as the system
+// makes them from the keys (Shift, AltGr and dead keys as the keyboard prints them), and '\b' for
+// each press of Backspace, are kept until taken. Off when the window opens.
+constexpr char32_t kTypedErase = U'\b';
+void PlatformTextInput(bool on);
+// The characters typed since the last call, as Unicode code points, oldest first.
+std::u32string PlatformTakeTypedText();
+
 // Sound voices, one per sound slot (0..255): 8-bit unsigned mono samples at 11025 Hz. Every
 // backend takes the same slots, playing frequencies and attenuations (hundredths of a decibel).
 constexpr int kVoiceSlots = 256;

@@ -17,8 +17,6 @@ double g_cardVelocity = 0.0;
 int16_t g_cardBounces = 0;
 char g_playerName[kMaxNameLength + 1] = {};
 int16_t g_playerNameLength = 0;
-char g_lastTypedChar = 0;
-uint8_t g_typingHeld = 0;
 
 namespace {
 
@@ -37,35 +35,22 @@ bool CardRests() {
     return g_cardOffset == 0 && g_cardVelocity == 0.0;
 }
 
-// Only Shift changed on the letter still held: that does not type the letter again.
-bool OnlyShiftChanged(char c) {
-    return (c >= 'A' && c <= 'Z' && c == g_lastTypedChar - 32) ||
-           (c >= 'a' && c <= 'z' && c == g_lastTypedChar + 32);
-}
-
-void TypeCharacter(char c) {
-    // A colon would end the name early in the high-score file and spoil its check value.
-    if (!g_typingHeld && c != ':' && g_playerNameLength < kMaxNameLength) {
+// Only what the font can draw is typed. A colon would end the name early in the high-score file
+// and spoil its check value.
+void TypeCharacter(char32_t typed) {
+    char c = static_cast<char>(typed);
+    if (typed <= U'~' && FontCanDraw(c) && c != ':' && g_playerNameLength < kMaxNameLength) {
         g_playerName[g_playerNameLength] = c;
         ++g_playerNameLength;
         g_playerName[g_playerNameLength] = 0;
     }
-    g_typingHeld = 1;
 }
 
 void EraseCharacter() {
-    if (!KeyDown(DIK_BACK)) {
-        g_typingHeld = 0;
-        return;
-    }
-    if (g_typingHeld) {
-        return;
-    }
     if (g_playerNameLength > 0) {
         --g_playerNameLength;
         g_playerName[g_playerNameLength] = 0;
     }
-    g_typingHeld = 1;
 }
 
 void ConfirmEntry() {
@@ -94,22 +79,18 @@ void StartGameOverPause() {
     g_music->Play();
 }
 
+void StartNameEntry() {
+    g_modeState = PhaseNameEntry;
+    PlatformTextInput(true);
+}
+
 bool NameEntryStep() {
-    char c = KeyToChar();
-    if (!FontCanDraw(c)) {
-        c = 0;
-    }
-    if (c != g_lastTypedChar) {
-        g_typingHeld = 0;
-    }
-    if (OnlyShiftChanged(c)) {
-        g_typingHeld = 1;
-    }
-    g_lastTypedChar = c;
-    if (c != 0) {
-        TypeCharacter(c);
-    } else {
-        EraseCharacter();
+    for (char32_t typed : PlatformTakeTypedText()) {
+        if (typed == kTypedErase) {
+            EraseCharacter();
+        } else {
+            TypeCharacter(typed);
+        }
     }
     if (!KeyDown(DIK_RETURN)) {
         g_keyLatch = 0;
@@ -145,6 +126,7 @@ void DrawGameOver() {
 }
 
 void ResetGameOverCard() {
+    PlatformTextInput(false);
     g_cardBounces = 0;
     g_cardOffset = kCardStartOffset;
     g_cardVelocity = 0.0;

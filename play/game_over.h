@@ -13,16 +13,17 @@ extern double g_cardVelocity;  // pixels per logic step, upward positive
 extern int16_t g_cardBounces;
 extern char g_playerName[kMaxNameLength + 1];
 extern int16_t g_playerNameLength;
-extern char g_lastTypedChar;  // what the keyboard gave in the previous frame of the name entry
-extern uint8_t g_typingHeld;  // the key now held has been used; nothing more until it is let go
 
 // Enter in the lost phase: the game-over tune and the pause before the picture.
 void StartGameOverPause();
+// The picture has had its pause: the name is typed from now on, as the keyboard prints it.
+void StartNameEntry();
 // One frame of typing; true when Enter confirmed the entry and the game has ended.
 bool NameEntryStep();
 // One logic step of the picture's fall and bounces.
 void BounceGameOverPicture();
 // The picture and, once it rests, the verdict and the name.
 void DrawGameOver();
-// The picture raised out of sight and the name empty, as at the start of every game.
+// The picture raised out of sight, the name empty and no more typing, as at the start of every
+// game.
 void ResetGameOverCard();

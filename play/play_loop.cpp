@@ -86,7 +86,7 @@ void LogicStep() {
     if (g_modeState == PhaseGameOverPause) {
         ++g_gameOverSteps;
         if (g_gameOverSteps == kGameOverPauseSteps) {
-            g_modeState = PhaseNameEntry;
+            StartNameEntry();
         }
     }
     if (g_secretTimer > 0) {
@@ -191,8 +191,6 @@ void ResetPlay() {
     g_clockSeconds = 0;
     g_meterLevel = 0;
     g_gameOverSteps = 0;
-    g_lastTypedChar = 0;
-    g_typingHeld = 0;
     ResetGameOverCard();
     ResetGameStart();
     g_activeCops = 0;

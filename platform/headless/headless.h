@@ -14,6 +14,10 @@ uint32_t HeadlessTime();
 void HeadlessSetKey(uint8_t scanCode, bool down);
 void HeadlessReleaseAllKeys();
 void HeadlessSetSeed(uint32_t seed);
+// Text the player types through the system, as UTF-8; kept only while the game takes typed text.
+void HeadlessTypeText(const std::string& text);
+// The game takes typed text now.
+bool HeadlessTextInput();
 
 void HeadlessSetDisplayAvailable(bool available);
 void HeadlessSetKeyboardAvailable(bool available);

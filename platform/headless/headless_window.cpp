@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_internal.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ struct HeadlessMachine {
     bool fullScreen = true;
     int pictureScale = 1;
     std::array<uint8_t, 256> keys{};
+    std::array<uint8_t, 256> keysRead{};  // the keys as the game read them last
+    bool textInput = false;
+    std::u32string typed;
     std::array<uint16_t, kScreenWidth * kScreenHeight> frame{};
     const uint16_t* shown = nullptr;  // the picture shown last, not yet copied into frame
     uint32_t presentCount = 0;
@@ -48,6 +52,14 @@ void HeadlessSetKey(uint8_t scanCode, bool down) {
 }
 void HeadlessReleaseAllKeys() {
     g_machine.keys.fill(0);
+}
+void HeadlessTypeText(const std::string& text) {
+    if (g_machine.textInput) {
+        g_machine.typed += DecodeUtf8(text);
+    }
+}
+bool HeadlessTextInput() {
+    return g_machine.textInput;
 }
 void HeadlessSetSeed(uint32_t seed) {
     g_machine.seed = seed;
@@ -149,8 +161,23 @@ bool PlatformReadKeys(uint8_t keys[256]) {
     if (!g_machine.keyboardAvailable) {
         return false;
     }
+    if (g_machine.textInput) {
+        TypeKeysPressed(g_machine.keysRead.data(), g_machine.keys.data(), g_machine.typed);
+    }
+    g_machine.keysRead = g_machine.keys;
     std::memcpy(keys, g_machine.keys.data(), g_machine.keys.size());
     return true;
+}
+
+void PlatformTextInput(bool on) {
+    g_machine.textInput = on;
+    g_machine.typed.clear();
+}
+
+std::u32string PlatformTakeTypedText() {
+    std::u32string typed;
+    typed.swap(g_machine.typed);
+    return typed;
 }
 
 std::string PlatformProgramFolder() {

@@ -18,6 +18,10 @@ SDL_Window* GameWindow();
 // F11, or Alt+Enter, pressed: the window switches between full screen and a window.
 bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 
+// Typed text is taken from the system's text input only while the game asks for it; SDL starts
+// it with the screen, and this stops it again unless the name entry is under way.
+void FollowTypedText();
+
 // Gamepads, read as the keys they stand for: opened with the window, let go with it.
 void OpenGamepads();
 void CloseGamepads();

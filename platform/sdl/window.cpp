@@ -41,12 +41,11 @@ void RememberError(const char* what) {
 // Mouse and text events are of no use to the game and would pile up in the queue it empties
 // one event per frame.
 void IgnoreUnusedEvents() {
-    for (Uint32 type :
-         {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_TEXTINPUT,
-          SDL_TEXTEDITING, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                        SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    SDL_StopTextInput();
+    FollowTypedText();
 }
 
 // The desktop the window is on, where full screen spreads it.

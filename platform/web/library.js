@@ -142,6 +142,15 @@ var LibraryPooWeb = {
     return PooWeb.page().layout[code] || 0;
   },
 
+  poo_web_text_input: function(on) {
+    PooWeb.page().wantText(on !== 0);
+  },
+
+  poo_web_take_typed: function() {
+    var typed = PooWeb.page().typed;
+    return typed.length ? typed.shift() : 0;
+  },
+
   poo_web_audio_open: function(musicUnderSpeech, downSeconds, upSeconds) {
     var audio = PooWeb.page().audio;
     PooWeb.audio = audio;

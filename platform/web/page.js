@@ -77,6 +77,23 @@
       soundHeld = hold;
       updateSound();
     },
+    // Typed text for the name entry: `textWanted` while the game takes it (the page's
+    // 'pootextwanted' event tells each change), and `typeText(string)` hands it characters as if
+    // typed, '\b' erasing one. What is typed while the game takes none is dropped.
+    textWanted: false,
+    typed: [],
+    wantText: function(on) {
+      page.textWanted = on;
+      page.typed = [];
+      document.dispatchEvent(new Event('pootextwanted'));
+    },
+    typeText: function(text) {
+      if (page.textWanted) {
+        Array.from(String(text)).forEach(function(character) {
+          page.typed.push(character.codePointAt(0));
+        });
+      }
+    },
   };
   window.pooPage = page;
 
@@ -243,12 +260,29 @@
       startSound();
       return;
     }
+    if (page.state !== 'running') {
+      return;
+    }
     var code = kScanCodes[event.code];
-    if (code && page.state === 'running') {
+    if (code) {
       page.held[code] = 1;
       if (!event.repeat) {
         page.pressed[code] = 1;
       }
+    }
+    if (!event.repeat) {
+      typeKey(event);
+    }
+  }
+
+  // What the key typed, as the browser made it from the layout (Shift, AltGr, a dead key before);
+  // a key held types once.
+  function typeKey(event) {
+    if (event.code === 'Backspace') {
+      page.typeText('\b');
+    } else if (Array.from(event.key).length === 1 && !event.isComposing && !event.metaKey &&
+               !(event.ctrlKey && !event.altKey)) {
+      page.typeText(event.key);
     }
   }
 

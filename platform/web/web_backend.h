@@ -22,6 +22,11 @@ double poo_web_calendar_time();
 void poo_web_read_keys(uint8_t* keys);
 // The unshifted character of the player's keyboard layout on that key, as a code point; 0: none.
 int poo_web_layout_key(int scanCode);
+// The page keeps what is typed (the keyboard's characters, its Backspace, the page's own
+// keyboards) while the game takes typed text.
+void poo_web_text_input(int on);
+// The oldest character typed and not yet taken, as a code point; 0: none.
+int poo_web_take_typed();
 
 // Web Audio. Gains are linear, 0..1. While a voice that speaks plays, the tune is at
 // musicUnderSpeech of its level, reached in downSeconds, and back in upSeconds after.

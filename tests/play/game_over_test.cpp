@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{DIK_1}, kNone, {DIK_LSHIFT, DIK_1}, kNone, {DIK_SPACE}, kNone, {DIK_SLASH}},
                    "1! /"},
         TypingCase{"colon refused", {{DIK_LSHIFT, DIK_SEMICOLON}, kNone, {DIK_B}}, "b"},
-        TypingCase{"colon held then semicolon",
+        TypingCase{"shift let go types nothing more",
                    {{DIK_LSHIFT, DIK_SEMICOLON}, {DIK_SEMICOLON}, {DIK_SEMICOLON}},
-                   ";"},
+                   ""},
         TypingCase{"higher code waits", {{DIK_A}, {DIK_A, DIK_S}, {DIK_S}, {DIK_S}}, "as"},
         TypingCase{"lower code at once", {{DIK_S}, {DIK_S, DIK_A}}, "sa"},
         TypingCase{"nine refused",
@@ -207,12 +207,61 @@ INSTANTIATE_TEST_SUITE_P(
                    "a"},
         TypingCase{"backspace twice", {{DIK_A}, kNone, {DIK_B}, {DIK_BACK}, kNone, {DIK_BACK}}, ""},
         TypingCase{"backspace on empty", {{DIK_BACK}, kNone, {DIK_BACK}, kNone, {DIK_C}}, "c"},
-        TypingCase{"backspace before a letter", {{DIK_A}, kNone, {DIK_BACK, DIK_B}}, ""}),
+        TypingCase{"backspace and a letter at once", {{DIK_A}, kNone, {DIK_BACK, DIK_B}}, "b"}),
     [](const testing::TestParamInfo<TypingCase>& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// What the system's text input typed on the player's layout: the name keeps what the font can
+// draw, and no colon.
+TEST_F(PlayTest, TypedTextGivesTheNameWhatTheFontCanDraw) {
+    struct Case {
+        const char* what;
+        const char* typed;  // UTF-8, as the system hands it over
+        const char* name;
+    };
+    const Case cases[] = {
+        {"German signs on Shift", "\"/(=;", "\"/(=;"},
+        {"umlauts and sharp s left out", "J\xc3\xb6rg Fu\xc3\x9f", "Jrg Fu"},
+        {"French digits' row and AltGr", "&\xc3\xa9\"'(@", "&\"'(@"},
+        {"UK pound left out",
+         "\xc2\xa3"
+         "5",
+         "5"},
+        {"signs the font lacks", "{|}~a", "a"},
+        {"a colon refused", "a:b", "ab"},
+        {"an erase among the letters", "ab\bc\b\b\bd", "d"},
+        {"nine refused", "qwertyuio", "qwertyui"},
+    };
+    for (const Case& c : cases) {
+        StartPlaying();
+        g_poo->score = 500;
+        ReachNameEntry();
+        ASSERT_TRUE(HeadlessTextInput()) << c.what;
+        HeadlessTypeText(c.typed);
+        Pass();
+        EXPECT_STREQ(g_playerName, c.name) << c.what;
+        Pass({DIK_ESCAPE});
+        ASSERT_EQ(g_gameMode, ModeMenu) << c.what;
+        EXPECT_FALSE(HeadlessTextInput()) << c.what;
+        Pass();
+    }
+}
+
+// The system's text input is on for the name entry only: not in play, not once the name is in.
+TEST_F(PlayTest, TextIsTakenOnlyDuringTheNameEntry) {
+    StartPlaying();
+    EXPECT_FALSE(HeadlessTextInput());
+    g_poo->score = 500;
+    ReachNameEntry();
+    EXPECT_TRUE(HeadlessTextInput());
+    Pass();
+    Pass({DIK_RETURN});
+    ASSERT_EQ(g_gameMode, ModeHighScores);
+    EXPECT_FALSE(HeadlessTextInput());
+}
 
 TEST_F(PlayTest, EnterHeldFromLosingDoesNotConfirmTheName) {
     StartPlaying();

@@ -1,76 +1,134 @@
-// Names typed on the player's own layout: what SDL says a German or a French keyboard prints on
-// a key, and the character that gives in the name entry.
+// Names typed on the player's own layout: the keys and the text SDL's text input makes of them on a
+// US, a German, a French and a UK keyboard, and what the backend hands the name entry.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "input/keyboard.h"
-#include "input/layout_char.h"
 #include "platform/platform.h"
 #include "tests/sdl/dummy_drivers.h"
-#include "video/font.h"
 
 namespace {
 
-struct Key {
-    const char* layout;
-    uint8_t position;     // the key, by its place on the keyboard
-    SDL_Keycode printed;  // what SDL gives for it on that layout
-    bool shift;
-    char typed;  // 0: nothing the font can draw
+struct Press {
+    SDL_Scancode position;
+    const char* text;  // what the system types for it, UTF-8; empty for a dead key or Backspace
+    bool repeat = false;
 };
 
-const Key kKeys[] = {
-    {"de", DIK_Y, SDLK_z, false, 'z'},
-    {"de", DIK_Y, SDLK_z, true, 'Z'},
-    {"de", DIK_Z, SDLK_y, false, 'y'},
-    {"de", DIK_SLASH, SDLK_MINUS, false, '-'},
-    {"de", DIK_RBRACKET, SDLK_PLUS, false, '+'},
-    {"de", DIK_BACKSLASH, SDLK_HASH, false, '#'},
-    {"de", 86, SDLK_LESS, false, '<'},
-    {"de", DIK_7, SDLK_7, false, '7'},
-    {"de", DIK_MINUS, 0xdf, false, 0},     // sharp s
-    {"de", DIK_SEMICOLON, 0xf6, true, 0},  // o umlaut
-    {"de", DIK_GRAVE, SDLK_CARET, false, '^'},
-    {"fr", DIK_Q, SDLK_a, false, 'a'},
-    {"fr", DIK_A, SDLK_q, true, 'Q'},
-    {"fr", DIK_W, SDLK_z, false, 'z'},
-    {"fr", DIK_Z, SDLK_w, false, 'w'},
-    {"fr", DIK_SEMICOLON, SDLK_m, true, 'M'},
-    {"fr", DIK_M, SDLK_COMMA, false, ','},
-    {"fr", DIK_COMMA, SDLK_SEMICOLON, false, ';'},
-    {"fr", DIK_PERIOD, SDLK_COLON, false, ':'},
-    {"fr", DIK_SLASH, SDLK_EXCLAIM, false, '!'},
-    {"fr", DIK_1, SDLK_AMPERSAND, false, '&'},
-    {"fr", DIK_2, 0xe9, false, 0},  // e acute
-    {"fr", DIK_LBRACKET, SDLK_CARET, false, '^'},
-    {"fr", DIK_RBRACKET, SDLK_DOLLAR, false, '$'},
-    {"fr", DIK_APOSTROPHE, 0xf9, false, 0},  // u grave
-    {"us", DIK_GRAVE, SDLK_BACKQUOTE, false, '`'},
-    {"us", DIK_LBRACKET, SDLK_LEFTBRACKET, true, '['},
-    {"us", DIK_BACKSLASH, SDLK_BACKSLASH, true, '\\'},
-    {"us", DIK_1, SDLK_1, true, '!'},
-    {"us", DIK_SLASH, SDLK_SLASH, true, '?'},
-    {"us", DIK_SPACE, SDLK_SPACE, true, ' '},
-    {"us", 55, SDLK_KP_MULTIPLY, false, 0},
-    {"us", DIK_TAB, SDLK_TAB, false, 0},
+struct LayoutCase {
+    const char* what;
+    std::vector<Press> presses;
+    std::u32string typed;
 };
 
-TEST(Layout, EachKeyTypesWhatItsLayoutPrintsOnIt) {
-    for (const Key& key : kKeys) {
-        char c = LayoutChar(key.printed & SDLK_SCANCODE_MASK ? 0 : key.printed, key.shift);
-        EXPECT_EQ(FontCanDraw(c) ? c : 0, key.typed)
-            << key.layout << " key " << int{key.position} << (key.shift ? " with Shift" : "");
+const LayoutCase kLayouts[] = {
+    {"us: Shift with 2, the apostrophe, the grave accent",
+     {{SDL_SCANCODE_2, "@"}, {SDL_SCANCODE_APOSTROPHE, "\""}, {SDL_SCANCODE_GRAVE, "`"}},
+     U"@\"`"},
+    {"de: Shift with 2, 7, 8, 0 and comma as printed",
+     {{SDL_SCANCODE_2, "\""},
+      {SDL_SCANCODE_7, "/"},
+      {SDL_SCANCODE_8, "("},
+      {SDL_SCANCODE_0, "="},
+      {SDL_SCANCODE_COMMA, ";"}},
+     U"\"/(=;"},
+    {"de: umlauts, sharp s, AltGr with Q, a dead circumflex",
+     {{SDL_SCANCODE_APOSTROPHE, "\xc3\xa4"},
+      {SDL_SCANCODE_MINUS, "\xc3\x9f"},
+      {SDL_SCANCODE_Q, "@"},
+      {SDL_SCANCODE_GRAVE, ""},
+      {SDL_SCANCODE_E, "\xc3\xaa"}},
+     U"\u00e4\u00df@\u00ea"},
+    {"fr: the digits' row unshifted and shifted, AltGr with 0",
+     {{SDL_SCANCODE_1, "&"},
+      {SDL_SCANCODE_2, "\xc3\xa9"},
+      {SDL_SCANCODE_1, "1"},
+      {SDL_SCANCODE_0, "@"}},
+     U"&\u00e91@"},
+    {"fr: A and Q swapped, M beside L",
+     {{SDL_SCANCODE_Q, "a"}, {SDL_SCANCODE_A, "Q"}, {SDL_SCANCODE_SEMICOLON, "m"}},
+     U"aQm"},
+    {"gb: Shift with 2 and 3, the apostrophe's @, the keys beside Shift and Enter",
+     {{SDL_SCANCODE_2, "\""},
+      {SDL_SCANCODE_3, "\xc2\xa3"},
+      {SDL_SCANCODE_APOSTROPHE, "@"},
+      {SDL_SCANCODE_NONUSBACKSLASH, "\\"},
+      {SDL_SCANCODE_BACKSLASH, "#"}},
+     U"\"\u00a3@\\#"},
+    {"Backspace in its place among the letters, once while held",
+     {{SDL_SCANCODE_A, "a"},
+      {SDL_SCANCODE_BACKSPACE, ""},
+      {SDL_SCANCODE_BACKSPACE, "", true},
+      {SDL_SCANCODE_B, "b"}},
+     U"a\bb"},
+    {"a letter held types once",
+     {{SDL_SCANCODE_X, "x"}, {SDL_SCANCODE_X, "x", true}, {SDL_SCANCODE_X, "x", true}},
+     U"x"},
+};
+
+// As the system sends them: the key, then the text it made.
+void PressKey(const Press& press) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.state = SDL_PRESSED;
+    down.key.repeat = press.repeat ? 1 : 0;
+    down.key.keysym.scancode = press.position;
+    down.key.keysym.sym = SDL_GetKeyFromScancode(press.position);
+    SDL_PushEvent(&down);
+    if (press.text[0] != 0) {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::strncpy(text.text.text, press.text, sizeof(text.text.text) - 1);
+        SDL_PushEvent(&text);
     }
 }
 
-TEST(Layout, ANameTypedOnAGermanKeyboardIsTheNameOnItsKeys) {
-    std::string name;
-    for (const Key& key : {kKeys[1], kKeys[2], Key{"de", DIK_X, SDLK_x, false, 'x'}, kKeys[3]}) {
-        name += LayoutChar(key.printed, key.shift);
+void DrainEvents() {
+    while (PlatformPollEvent() != PlatformEventNone) {
     }
-    EXPECT_EQ(name, "Zyx-");
+}
+
+class TypedTextTest : public testing::Test {
+   protected:
+    void SetUp() override {
+        UseDummyDrivers();
+        ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
+    }
+    void TearDown() override {
+        PlatformTextInput(false);
+        PlatformCloseWindow();
+    }
+};
+
+TEST_F(TypedTextTest, EachLayoutTypesWhatItsKeysPrint) {
+    for (const LayoutCase& c : kLayouts) {
+        PlatformTextInput(true);
+        for (const Press& press : c.presses) {
+            PressKey(press);
+        }
+        DrainEvents();
+        EXPECT_EQ(PlatformTakeTypedText(), c.typed) << c.what;
+        PlatformTextInput(false);
+    }
+}
+
+// Outside the name entry the system's text input is off, and nothing typed is kept for later.
+TEST_F(TypedTextTest, NothingIsKeptWhileTheGameTakesNoText) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    PressKey({SDL_SCANCODE_A, "a"});
+    PressKey({SDL_SCANCODE_BACKSPACE, ""});
+    DrainEvents();
+    EXPECT_EQ(PlatformTakeTypedText(), U"");
+    PlatformTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    PressKey({SDL_SCANCODE_C, "\xc3\xa7"});  // c cedilla
+    DrainEvents();
+    PlatformTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(PlatformTakeTypedText(), U"");
 }
 
 // The dummy screen has SDL's own US keymap: the backend asks SDL, key by key.

@@ -293,3 +293,34 @@ TEST_F(SimTest, APauseInPlayGoesOnWhereItStopped) {
         }
     }
 }
+
+// A name typed through the system's text input is the same game as the keys that type it; a
+// character the font cannot draw changes nothing.
+TEST_F(SimTest, TextTypedIsTheGameOfTheKeysThatTypeIt) {
+    std::string keyed = ReadText(POO_SOURCE_DIR "/tests/replay/high_score.keys");
+    std::string unnamed;
+    for (const std::string& line : Lines(keyed)) {
+        bool typesTheName = line.rfind("42", 0) == 0;
+        unnamed += typesTheName ? "" : line + "\n";
+    }
+    ASSERT_LT(unnamed.size(), keyed.size());
+    WriteFile(folder.Path() + "unnamed.keys", std::vector<uint8_t>(unnamed.begin(), unnamed.end()));
+    auto play = [&](const std::string& keys, std::vector<std::string> more, const char* name) {
+        std::string trace = folder.Path() + name;
+        std::vector<std::string> args = {"--frames", "4700",    "--seed", "3",     "--keys",
+                                         keys,       "--trace", trace,    "--dir", Work()};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_EQ(Run(args).exitCode, 0);
+        return Lines(ReadText(trace));
+    };
+    std::vector<std::string> byKeys =
+        play(POO_SOURCE_DIR "/tests/replay/high_score.keys", {}, "keys");
+    std::vector<std::string> byText =
+        play(folder.Path() + "unnamed.keys",
+             {"--type", "4200:Z", "--type", "4210:o", "--type", "4220:r", "--type", "4225:\xc3\xab",
+              "--type", "4230:b", "--type", "4240:\b", "--type", "4250:p"},
+             "text");
+    ASSERT_EQ(byKeys.size(), 4700u);
+    EXPECT_NE(byKeys[4300].find("\"playerName\":\"Zorp\""), std::string::npos) << byKeys[4300];
+    EXPECT_EQ(byText, byKeys);
+}

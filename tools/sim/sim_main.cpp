@@ -155,6 +155,11 @@ int main(int argc, char** argv) {
         } else {
             HoldKeys(script.KeysAt(frame));
         }
+        for (const TypedText& typed : options.typed) {
+            if (typed.frame == frame) {
+                HeadlessTypeText(typed.text);
+            }
+        }
         uint64_t start = frame * options.frameMsNumerator / options.frameMsDenominator + timeAway;
         HeadlessSetTime(static_cast<uint32_t>(start));
         int ranMode = g_gameMode;

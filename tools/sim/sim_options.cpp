@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: poo-sim --frames N [--seed S] [--keys FILE | --interactive] [--trace FILE] "
-    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS] [--focus-lost F:MS]...";
+    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS] [--focus-lost F:MS]... [--type F:TEXT]...";
 
 // "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
 bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
@@ -51,7 +51,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         std::string option = argv[i];
         bool takesValue = option == "--frames" || option == "--seed" || option == "--frame-ms" ||
                           option == "--dir" || option == "--keys" || option == "--trace" ||
-                          option == "--shot" || option == "--focus-lost";
+                          option == "--shot" || option == "--focus-lost" || option == "--type";
         if (option == "--interactive") {
             options.interactive = true;
             continue;
@@ -100,6 +100,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
                 return false;
             }
             options.focusLosses.push_back(FocusLoss{number, milliseconds});
+        } else if (option == "--type") {
+            size_t colon = value.find(':');
+            if (colon == std::string::npos ||
+                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number)) {
+                error = "--type needs FRAME:TEXT, not \"" + value + "\"";
+                return false;
+            }
+            options.typed.push_back(TypedText{number, value.substr(colon + 1)});
         } else {
             size_t colon = value.find(':');
             if (colon == std::string::npos || colon + 1 == value.size() ||

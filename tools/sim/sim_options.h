@@ -16,6 +16,12 @@ struct FocusLoss {
     uint64_t milliseconds;
 };
 
+// In frame F the player types TEXT through the system's text input.
+struct TypedText {
+    uint64_t frame;
+    std::string text;
+};
+
 struct SimOptions {
     uint64_t frames = 0;
     uint32_t seed = 1;
@@ -28,6 +34,7 @@ struct SimOptions {
     std::string traceFile;
     std::vector<Shot> shots;
     std::vector<FocusLoss> focusLosses;
+    std::vector<TypedText> typed;
 };
 
 // A whole number of decimal digits only, at most limit.
