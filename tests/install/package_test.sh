@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution would take it: its name, the dependencies found from the
 # program's libraries, a stripped and hardened program in /usr/games, and no error nor warning
-# from lintian; the desktop entry and the metainfo it installs pass their validators.
-# Usage: package_test.sh BUILD_DIR
+# from lintian; the desktop entry and the metainfo it installs pass their validators. It names
+# no address but those given when configuring, and says whose code it links. Its dates are
+# SOURCE_DATE_EPOCH's; two builds of the same sources in two folders, by the README's commands,
+# give the same bytes.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
+source="$2"
+export TZ=UTC
 work="$(mktemp -d /tmp/poo-package-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -12,10 +17,23 @@ fail() {
     exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack"; }
+# 2023-11-14 22:13:20 UTC
+SOURCE_DATE_EPOCH=1700000000 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" \
+    >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb="$work/poo_1.0.0_amd64.deb"
 [ -f "$deb" ] || fail "no poo_1.0.0_amd64.deb: $(ls "$work")"
+ar tv "$deb" | grep -v -q " Nov 14 22:13 2023 " && fail "the archive's dates are not SOURCE_DATE_EPOCH: $(ar tv "$deb")"
+listing_of() {
+    if [ "$1" = data ]; then dpkg-deb --contents "$deb"; else dpkg-deb --ctrl-tarfile "$deb" | tar -tv; fi
+}
+for part in data control; do
+    listing="$(listing_of "$part")"
+    grep -v -q " root/root .* 2023-11-14 22:13 " <<<"$listing" &&
+        fail "$part archive: a file not root's or not dated SOURCE_DATE_EPOCH: $(grep -v " 2023-11-14 22:13 " <<<"$listing" | head -n 3)"
+    [ "$(head -n 1 <<<"$listing" | awk '{print $NF}')" = ./ ] || fail "$part archive: no ./ entry first"
+done
+[ "$(ar t "$deb" | tr '\n' ' ')" = "debian-binary control.tar.xz data.tar.xz " ] ||
+    fail "the archive's members: $(ar t "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libc6; do
@@ -45,4 +63,37 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.poogame.Poo.me
     fail "appstreamcli validate"
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian"; }
+
+# No address of the home page or the maintainer but those given; without them, no home page and
+# a placeholder that says it is one.
+dpkg-deb -f "$deb" Homepage | grep -q . && fail "a home page nobody gave: $(dpkg-deb -f "$deb" Homepage)"
+grep -q "<url" "$work/root/usr/share/metainfo/org.poogame.Poo.metainfo.xml" && fail "the metainfo names a home page nobody gave"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "Maintainer unnamed <set-poo-contact@maintainer.invalid>" ] ||
+    fail "the maintainer nobody gave: $(dpkg-deb -f "$deb" Maintainer)"
+grep -q "Upstream-Contact" "$work/root/usr/share/doc/poo/copyright" && fail "an upstream contact nobody gave"
+grep -q "<control>gamepad</control>" "$work/root/usr/share/metainfo/org.poogame.Poo.metainfo.xml" ||
+    fail "the metainfo does not say the game takes a gamepad"
+cmake -S "$source" -B "$work/given" -DBUILD_TESTING=OFF -DPOO_HOMEPAGE=https://games.example/poo/ \
+    "-DPOO_CONTACT=Ann Author <ann@games.example>" >/dev/null
+given="$work/given/packaging"
+grep -q '<url type="homepage">https://games.example/poo/</url>' "$given/org.poogame.Poo.metainfo.xml" &&
+    grep -q '^Upstream-Contact: Ann Author <ann@games.example>$' "$given/copyright" &&
+    grep -q '^ -- Ann Author <ann@games.example>  ' "$given/changelog" &&
+    grep -q 'CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://games.example/poo/"' "$work/given/CPackConfig.cmake" &&
+    grep -q 'CPACK_PACKAGE_CONTACT "Ann Author <ann@games.example>"' "$work/given/CPackConfig.cmake" ||
+    fail "POO_HOMEPAGE and POO_CONTACT are not where the package names them"
+# What the program links besides our code, and where its notices are.
+for named in "libsdl2-2.0-0" "libsdl2-mixer-2.0-0" "zlib licence" "/usr/share/doc/libsdl2-2.0-0/copyright"; do
+    grep -q "$named" <(tr -s '\n ' '  ' <"$work/root/usr/share/doc/poo/copyright") ||
+        fail "the copyright file does not name $named"
+done
+
+# Two builds by the README's commands in two folders, their dates from the last commit.
+for folder in first second; do
+    (cmake -S "$source" -B "$work/$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+        cmake --build "$work/$folder" -j "$(nproc)" && cd "$work/$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB) \
+        >"$work/$folder.log" 2>&1 || { cat "$work/$folder.log" >&2; fail "the $folder build of the package"; }
+done
+cmp "$work/first/poo_1.0.0_amd64.deb" "$work/second/poo_1.0.0_amd64.deb" ||
+    fail "two builds of the same sources differ"
 echo "The package is built and clean."
