@@ -58,7 +58,8 @@ void Chef::Faint() {
     if (!g_map->HasFood(tileX, tileY)) {
         const int16_t slot = FirstFreeFoodSlot();
         if (slot >= 0) {
-            const int16_t condiment = static_cast<int16_t>(game::rand() % 4 + FoodKetchup);
+            const int16_t condiment =
+                static_cast<int16_t>(game::rand() % kCondimentKinds + FoodKetchup);
             g_foods[slot] = new Food(condiment, tileX, tileY, slot);
         }
     }
@@ -128,8 +129,8 @@ void Chef::DropDish() {
             --maxFoodKind;
             break;
     }
-    if (maxFoodKind > FoodChicken) {
-        maxFoodKind = FoodChicken;
+    if (maxFoodKind > kDishKinds - 1) {
+        maxFoodKind = kDishKinds - 1;
     }
     if (minFoodKind < 0) {
         minFoodKind = 0;

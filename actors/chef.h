@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "actors/food.h"
 #include "actors/walker.h"
 
 enum ChefState : int16_t {
@@ -43,7 +44,7 @@ class Chef : public Walker {
     bool SeesPoo() const;  // down his facing
 
     int16_t minFoodKind = 0;
-    int16_t maxFoodKind = 10;
+    int16_t maxFoodKind = kDishKinds - 1;
     int16_t alertPause = 0;
     int16_t dropCountdown = kChefDropCountdown;
 

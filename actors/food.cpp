@@ -5,11 +5,6 @@
 #include "core/bounce.h"
 #include "video/bitmap.h"
 
-const FoodValue kFoodTable[kFoodKinds] = {
-    {4, 10},  {5, 20},  {6, 20},   {8, 30}, {10, 40}, {12, 40}, {16, 40}, {24, 50},
-    {28, 60}, {30, 80}, {32, 100}, {2, 10}, {2, 10},  {2, 10},  {2, 10},
-};
-
 Food* g_foods[kMaxFoods] = {};
 
 namespace {

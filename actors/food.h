@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "video/display.h"
 
@@ -22,18 +23,33 @@ enum FoodKind : int16_t {
     FoodMustard,
     FoodSoySauce,
     FoodHotSauce,
+    FoodKindCount,  // not a food: the number of kinds, so that a kind added last counts itself
 };
 
-constexpr int16_t kFoodKinds = 15;
-constexpr int16_t kDishKinds = 11;  // kinds 0..10 are dishes, 11..14 condiments
-constexpr int16_t kMaxFoods = 48;
+// The dishes come first, the condiments after them from ketchup on (a new dish goes before
+// ketchup, a new condiment after hot sauce); every count of kinds, the Chef's drops and the
+// pictures of the side panel follow from these.
+constexpr int16_t kFoodKinds = FoodKindCount;
+constexpr int16_t kDishKinds = FoodKetchup;
+constexpr int16_t kCondimentKinds = kFoodKinds - kDishKinds;
+// Poo keeps a condiment of kind k in a slot as k + 1 (ketchup 12 to hot sauce 15), so that what
+// it weighs is its keeping less an empty slot's: ketchup 1 to hot sauce 4.
+constexpr int16_t kKeptKetchup = FoodKetchup + 1;
+constexpr int16_t kNoCondiment = kKeptKetchup - 1;  // an empty condiment slot
+
+constexpr int16_t kMaxFoods = 48;  // lying on the floor at once
 
 struct FoodValue {
     int16_t nutrition;
     int16_t points;
 };
 
-extern const FoodValue kFoodTable[kFoodKinds];
+// What each kind gives, in the order of the kinds.
+constexpr FoodValue kFoodTable[] = {
+    {4, 10},  {5, 20},  {6, 20},   {8, 30}, {10, 40}, {12, 40}, {16, 40}, {24, 50},
+    {28, 60}, {30, 80}, {32, 100}, {2, 10}, {2, 10},  {2, 10},  {2, 10},
+};
+static_assert(std::size(kFoodTable) == kFoodKinds, "every kind of food has its values");
 
 // How a dropped dish moves the Chef's kind range: 0 cheap (0-2), 1 middle (3-7), 2 dear (8-10).
 int16_t FoodCategory(int16_t kind);

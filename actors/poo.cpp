@@ -27,7 +27,7 @@ constexpr int16_t kCloudLastFrame = 10;  // frames 9 and 10 have no picture
 constexpr int16_t kCryRepeatFrame = 17;  // the last three frames of crying repeat
 
 bool IsCondiment(int16_t kind) {
-    return kind >= FoodKetchup && kind <= FoodHotSauce;
+    return kind >= kDishKinds && kind < kFoodKinds;
 }
 
 bool IsFree(int16_t x, int16_t y) {

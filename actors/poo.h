@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/food.h"
 
 enum PooState : int16_t {
     PooStand = 0,
@@ -20,9 +21,6 @@ constexpr int16_t kCloudFrames = 9;
 constexpr uint32_t kCloudInterval = 100;  // milliseconds a frame of the belch cloud shows
 constexpr uint32_t kPooAnimInterval = 60;
 constexpr uint32_t kPooCryAnimInterval = 100;
-constexpr int16_t kNoCondiment = 11;  // an empty condiment slot
-// A condiment of food kind k is kept as k + 1: ketchup 12, mustard 13, soy sauce 14, hot sauce 15.
-constexpr int16_t kKeptKetchup = 12;
 constexpr int16_t kCondimentSlots = 3;
 constexpr int16_t kStomachStart = 30;
 constexpr int16_t kStomachMax = 60;

@@ -1,5 +1,6 @@
 #include "art/screen_art.h"
 
+#include "actors/actor.h"
 #include "platform/platform.h"
 #include "video/bitmap.h"
 
@@ -21,7 +22,7 @@ Surface* g_stomachBack = nullptr;
 Surface* g_scoreBox = nullptr;
 Surface* g_readyPicture[kReadyPictureCount] = {};
 Surface* g_beginPicture = nullptr;
-Surface* g_condimentIcons[kCondimentIconCount] = {};
+Surface* g_condimentIcons[kCondimentKinds] = {};
 Surface* g_gameOverPicture = nullptr;
 Surface* g_highScorePicture = nullptr;
 
@@ -58,10 +59,6 @@ const ArtPiece kArtPieces[] = {
     {&g_readyPicture[1], 75, 25, kBitmapInterface, 80, 122},
     {&g_readyPicture[2], 75, 25, kBitmapInterface, 80, 147},
     {&g_beginPicture, 135, 42, kBitmapInterface, 80, 172},
-    {&g_condimentIcons[0], 16, 32, kBitmapFood, 176, 0},
-    {&g_condimentIcons[1], 16, 32, kBitmapFood, 192, 0},
-    {&g_condimentIcons[2], 16, 32, kBitmapFood, 208, 0},
-    {&g_condimentIcons[3], 16, 32, kBitmapFood, 224, 0},
     {&g_gameOverPicture, kScreenWidth, kScreenHeight, kBitmapGameOver, 0, 0},
     {&g_highScorePicture, kScreenWidth, kScreenHeight, kBitmapHighScores, 0, 0},
 };
@@ -74,10 +71,19 @@ void LoadFrontEndArt() {
         LoadBitmapRegion(piece.x, piece.y, piece.width, piece.height, *piece.surface,
                          piece.bitmapId);
     }
+    // Each condiment's icon is its food picture, one frame of the food strip per kind.
+    for (int16_t i = 0; i < kCondimentKinds; ++i) {
+        CreateSurface(kFrameWidth, kFrameHeight, &g_condimentIcons[i]);
+        LoadBitmapRegion(kFrameWidth * (FoodKetchup + i), 0, kFrameWidth, kFrameHeight,
+                         g_condimentIcons[i], kBitmapFood);
+    }
 }
 
 void ReleaseFrontEndArt() {
     for (const ArtPiece& piece : kArtPieces) {
         ReleaseSurface(*piece.surface);
+    }
+    for (Surface*& icon : g_condimentIcons) {
+        ReleaseSurface(icon);
     }
 }

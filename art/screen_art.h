@@ -2,11 +2,11 @@
 // loads and kept until it ends.
 #pragma once
 
+#include "actors/food.h"
 #include "video/display.h"
 
 constexpr int kLoadingBarCount = 4;
 constexpr int kReadyPictureCount = 3;
-constexpr int kCondimentIconCount = 4;
 
 extern Surface* g_loadingBar[kLoadingBarCount];  // the empty bar, a third, two thirds, full
 extern Surface* g_secretPicture;                 // Poo in a costume
@@ -26,7 +26,7 @@ extern Surface* g_stomachBack;   // the meter's dark fill
 extern Surface* g_scoreBox;
 extern Surface* g_readyPicture[kReadyPictureCount];
 extern Surface* g_beginPicture;
-extern Surface* g_condimentIcons[kCondimentIconCount];  // ketchup, mustard, soy sauce, hot sauce
+extern Surface* g_condimentIcons[kCondimentKinds];  // ketchup, mustard, soy sauce, hot sauce
 extern Surface* g_gameOverPicture;
 extern Surface* g_highScorePicture;
 

@@ -58,7 +58,7 @@ void DrawCells() {
 }
 
 void DrawCondiments() {
-    for (int16_t i = 0; i < 3; ++i) {
+    for (int16_t i = 0; i < kCondimentSlots; ++i) {
         int16_t condiment = g_poo->GetCondiment(i);
         if (condiment != kNoCondiment) {
             BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[condiment - kKeptKetchup]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "actors/chef.h"
 #include "restaurant_fixture.h"
 
@@ -232,6 +234,25 @@ TEST_F(ChefTest, TheCloudKnocksHimOutAndHeDropsACondimentOnAnEmptyTile) {
     EXPECT_GE(g_foods[0]->kind, FoodKetchup);
     EXPECT_LE(g_foods[0]->kind, FoodHotSauce);
     EXPECT_EQ(g_chef->moveInterval, 35u);
+}
+
+// Every condiment there is falls from him in time, and nothing but condiments.
+TEST_F(ChefTest, HisFaintsDropEveryKindOfCondiment) {
+    std::set<int16_t> dropped;
+    for (uint32_t seed = 1; seed <= 64; ++seed) {
+        FreshRestaurant();
+        game::srand(seed);
+        PlaceChef(13, 7, DirDown);
+        g_poo->PlaceCloud(13, 7);
+        Tick(g_chef);
+        ASSERT_EQ(FoodCount(), 1) << "seed " << seed;
+        dropped.insert(g_foods[0]->kind);
+    }
+    std::set<int16_t> condiments;
+    for (int16_t kind = FoodKetchup; kind < kFoodKinds; ++kind) {
+        condiments.insert(kind);
+    }
+    EXPECT_EQ(dropped, condiments);
 }
 
 TEST_F(ChefTest, OnATileWithFoodHeFaintsWithoutACondiment) {

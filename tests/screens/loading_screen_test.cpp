@@ -79,7 +79,7 @@ TEST_F(LoadingScreen, EveryFrontEndSurfaceIsCutAtItsSize) {
 TEST_F(LoadingScreen, CondimentIconsAreTheCondimentPictures) {
     Start();
     Pass();
-    for (int16_t i = 0; i < kCondimentIconCount; ++i) {
+    for (int16_t i = 0; i < kCondimentKinds; ++i) {
         SCOPED_TRACE(i);
         Food condiment(static_cast<int16_t>(FoodKetchup + i), 0, 0, 0);
         ASSERT_NE(condiment.sprite, nullptr);
