@@ -1,5 +1,5 @@
-# The game for the browser: one .js, one .wasm and one data file holding sound/ and music/, with
-# the page's own files beside them.
+# The game for the browser: one .js, one .wasm and one data file holding sound/, with the page's
+# own files and the tunes (fetched by the page once the game shows) beside them.
 file(GLOB POO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(poo_platform_web STATIC ${POO_WEB_SOURCES})
 target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
@@ -17,5 +17,4 @@ target_link_options(
     -sEXPORTED_RUNTIME_METHODS=FS
     -lidbfs.js
     "SHELL:--js-library ${POO_WEB_LIBRARY}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/sound"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/music@/music")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/sound")

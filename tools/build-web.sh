@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into dist/web/: the page, poo.js, poo.wasm.gz (the program,
-# gzipped: the page unpacks it) and poo.data (the sound/ and music/ folders). With --serve, also
-# serves it on http://127.0.0.1:8000/.
+# gzipped: the page unpacks it), poo.data (the sound/ folder), the tunes in music/, the service
+# worker that keeps them all for playing offline, the manifest and icons for installing the page.
+# With --serve, also serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 serve=0
@@ -22,7 +23,11 @@ rm -rf "$out"
 mkdir -p "$out"
 cp "$build"/poo.js "$build"/poo.data "$out"/
 gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
-cp "$top"/platform/web/{index.html,page.js,touch.js,gamepad.js} "$out"/
+cp -r "$top"/assets/music "$out"/
+cp "$top"/platform/web/{index.html,page.js,touch.js,gamepad.js,service-worker.js,poo.webmanifest} \
+   "$out"/
+python3 "$top"/tools/art/make_icons.py "$top" --web "$out"
+echo "dist/web: build $(python3 "$top"/tools/stamp-web-build.py "$out")"
 size="$(du -sb "$out" | cut -f1)"
 echo "dist/web: $size bytes"
 # The page should load quickly on any line: 4 MB at most.

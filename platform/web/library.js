@@ -254,7 +254,8 @@ var LibraryPooWeb = {
   },
 
   // The tune is decoded by the browser while the game goes on; a tune asked to play before it is
-  // ready starts as soon as it is.
+  // ready starts as soon as it is. A tune still on its way from the server is decoded when it
+  // arrives.
   poo_web_music_open__deps: ['poo_web_music_close', '$FS'],
   poo_web_music_open: function(path) {
     _poo_web_music_close();
@@ -262,23 +263,31 @@ var LibraryPooWeb = {
     if (!audio) {
       return 0;
     }
-    var bytes;
-    try {
-      bytes = FS.readFile(UTF8ToString(path));
-    } catch (e) {
-      return 0;
-    }
+    var name = UTF8ToString(path);
     var tune = {buffer: null, gain: audio.createGain(), source: null, started: false,
                 paused: false, ended: false, offset: 0, startedAt: 0};
+    function decode(bytes) {
+      audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
+          .then(function(buffer) {
+            tune.buffer = buffer;
+            if (PooWeb.music === tune && tune.started && !tune.paused && !tune.ended) {
+              PooWeb.startTune(tune);
+            }
+          }, function() {});
+    }
+    var bytes = null;
+    try {
+      bytes = FS.readFile(name);
+    } catch (e) {
+      if (!PooWeb.page().awaitTune(name, decode)) {
+        return 0;
+      }
+    }
     tune.gain.connect(PooWeb.underSpeech.node);
     PooWeb.music = tune;
-    audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
-        .then(function(buffer) {
-          tune.buffer = buffer;
-          if (PooWeb.music === tune && tune.started && !tune.paused && !tune.ended) {
-            PooWeb.startTune(tune);
-          }
-        }, function() {});
+    if (bytes) {
+      decode(bytes);
+    }
     return 1;
   },
 

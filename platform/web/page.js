@@ -1,9 +1,16 @@
 // The page around the game: fits the picture to the window (and the touch controls beside it),
 // reads the stored scores before the game starts, schedules one game pass per 60 Hz step, collects
-// the keys, the touches and the gamepads, starts sound on the first key or touch, and says on the
-// page what the browser cannot do.
+// the keys, the touches and the gamepads, starts sound on the first key or touch, fetches the
+// tunes once the game shows, keeps the page for playing offline, and says on the page what the
+// browser cannot do.
 (function() {
   'use strict';
+
+  // Every file of this build with its size, and the build's name, written in by the build; a
+  // page asks for its own build's files only, so that it never mixes two.
+  var kBuild = {id: 'unbuilt', files: {}};
+  var kTunes = ['music/theme.mp3', 'music/cooking.mp3', 'music/gameover.mp3',
+                'music/highscore.mp3'];
 
   var kStepMs = 1000 / 60;
   // Early by up to a quarter step still counts as on time, so a 60 Hz display's jitter never
@@ -39,10 +46,18 @@
   };
   // Keys left to the browser: reloading, its tools, and its own shortcuts.
   var kBrowserKeys = {F5: true, F12: true, MetaLeft: true, MetaRight: true};
+  // With Control or Alt held, only these keys are the game's (belching while walking); the rest
+  // are the browser's shortcuts (find, zoom, back).
+  var kGameKeysWithModifier = {
+    ControlLeft: true, ControlRight: true, AltLeft: true, AltRight: true, ArrowUp: true,
+    ArrowDown: true, ArrowLeft: true, ArrowRight: true, Enter: true, NumpadEnter: true,
+    Escape: true,
+  };
 
   var canvas = document.getElementById('picture');
   var prompt = document.getElementById('prompt');
   var notes = document.getElementById('notes');
+  var progress = document.getElementById('progress');
 
   // What the web backend reads and what the tests watch: `steps` game passes run so far,
   // `saves` writes of the stored files finished, `state` loading, waiting (for a key) or running
@@ -54,6 +69,7 @@
     audio: null,
     clock: 0,
     scale: 1,
+    bytesToCome: null,
     seed: seed ? Number(seed[1]) : null,
     held: new Uint8Array(256),
     touchHeld: new Uint8Array(256),
@@ -111,19 +127,22 @@
   var touch = PooTouch.create(page, kScanCodes);
   var fullScreenButton = document.getElementById('full-screen');
 
-  // The largest whole scale that fits the window beside the touch controls, pixels kept square
-  // and sharp; where not even the picture's own size fits, it shrinks to what there is.
+  // The largest whole scale that fits the window beside the touch controls, in the screen's own
+  // pixels, so that every game pixel is the same square of them at any zoom, and the picture
+  // starts on a whole screen pixel; where not even the picture's own size fits, it shrinks to
+  // what there is.
   function fit() {
+    var ratio = window.devicePixelRatio || 1;
     var width = window.innerWidth;
     var height = window.innerHeight;
     var room = touch.room(width, height);
-    var fits = Math.min(room.width / 320, room.height / 240);
+    var fits = Math.min(room.width * ratio / 320, room.height * ratio / 240);
     var scale = Math.floor(fits);
     page.scale = Math.max(1, scale);
-    var shown = scale >= 1 ? scale : Math.max(fits, 0.25);
+    var shown = (scale >= 1 ? scale : Math.max(fits, 0.25)) / ratio;
     var picture = {width: 320 * shown, height: 240 * shown};
-    picture.left = Math.floor(room.left + (room.width - picture.width) / 2);
-    picture.top = Math.floor(room.top + (room.height - picture.height) / 2);
+    picture.left = Math.floor((room.left + (room.width - picture.width) / 2) * ratio) / ratio;
+    picture.top = Math.floor((room.top + (room.height - picture.height) / 2) * ratio) / ratio;
     canvas.style.left = picture.left + 'px';
     canvas.style.top = picture.top + 'px';
     canvas.style.width = picture.width + 'px';
@@ -190,7 +209,8 @@
     }
   }
 
-  // The sound runs once a key or a click let it, while the tab is shown and the game holds it not.
+  // The sound runs once a key or a click let it (or the browser did from the start), while the tab
+  // is shown and the game holds it not.
   var soundAllowed = false;
   var soundHeld = false;
   function updateSound() {
@@ -245,8 +265,8 @@
     if (!event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
       learnLayout(event.code, event.key);
     }
-    if (kBrowserKeys[event.code] || event.ctrlKey && event.code !== 'ControlLeft' &&
-        event.code !== 'ControlRight' && /^Key[RLTWN]$/.test(event.code)) {
+    if (kBrowserKeys[event.code] || (event.ctrlKey || event.altKey || event.metaKey) &&
+        !kGameKeysWithModifier[event.code]) {
       return;
     }
     event.preventDefault();
@@ -322,24 +342,83 @@
   }
 
 
-  // Every file the game closes or renames in its data folder is written to the browser's storage
-  // once the pass that wrote it is over.
+  // The data folder lives in the browser's storage, a record a file, as the file system keeps
+  // them. A tab writes there only the files it wrote itself, once the pass that wrote them is
+  // over, and tells the other tabs, which read those files again at once: so the table the game
+  // reads again before every save holds every tab's scores, and a tab that entered nothing writes
+  // nothing.
+  var kStoreName = 'FILE_DATA';
+  var kRefused = 'The browser refuses to store data: scores are lost when the page closes.';
+  var toStore = {};
   var storing = false;
   var storeAgain = false;
   var storeScheduled = false;
+  var readingStored = false;
+  var storageOpened = null;
+  var otherTabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('poo-storage')
+                                                          : null;
+
+  function storage() {
+    if (!storageOpened) {
+      storageOpened = new Promise(function(resolve, reject) {
+        var request = indexedDB.open(kDataFolder);
+        request.onsuccess = function() {
+          resolve(request.result);
+        };
+        request.onerror = function() {
+          reject(request.error);
+        };
+      });
+    }
+    return storageOpened;
+  }
+
+  function transact(mode, body) {
+    return storage().then(function(db) {
+      return new Promise(function(resolve, reject) {
+        var transaction = db.transaction([kStoreName], mode);
+        var result = body(transaction.objectStore(kStoreName));
+        transaction.oncomplete = function() {
+          resolve(result);
+        };
+        transaction.onerror = transaction.onabort = function() {
+          reject(transaction.error);
+        };
+      });
+    });
+  }
+
   function storeNow() {
     if (storing) {
       storeAgain = true;
       return;
     }
+    var paths = Object.keys(toStore);
+    if (paths.length === 0) {
+      return;
+    }
+    toStore = {};
     storing = true;
-    Module.FS.syncfs(false, function(error) {
-      storing = false;
-      if (error) {
-        note('The browser refuses to store data: scores are lost when the page closes.');
-      } else {
-        ++page.saves;
+    transact('readwrite', function(store) {
+      paths.forEach(function(path) {
+        var file = Module.FS.analyzePath(path);
+        if (file.exists && Module.FS.isFile(file.object.mode)) {
+          var stat = Module.FS.stat(path);
+          store.put({timestamp: stat.mtime, mode: stat.mode, contents: Module.FS.readFile(path)},
+                    path);
+        } else {
+          store.delete(path);
+        }
+      });
+    }).then(function() {
+      ++page.saves;
+      if (otherTabs) {
+        otherTabs.postMessage(paths);
       }
+    }, function() {
+      note(kRefused);
+    }).then(function() {
+      storing = false;
       if (storeAgain) {
         storeAgain = false;
         storeNow();
@@ -347,7 +426,11 @@
     });
   }
 
-  function storeSoon() {
+  function storeSoon(path) {
+    if (readingStored || path.indexOf(kDataFolder + '/') !== 0) {
+      return;
+    }
+    toStore[path] = true;
     if (!storeScheduled) {
       storeScheduled = true;
       setTimeout(function() {
@@ -355,6 +438,38 @@
         storeNow();
       }, 0);
     }
+  }
+
+  // The stored files another tab wrote (all of them when no paths are given) replace this tab's,
+  // unless this tab has written one of them since and not yet stored it.
+  function readStored(paths) {
+    return transact('readonly', function(store) {
+      var found = {};
+      var request = store.getAllKeys();
+      request.onsuccess = function() {
+        request.result.forEach(function(path) {
+          if (typeof path === 'string' && (!paths || paths.indexOf(path) >= 0)) {
+            store.get(path).onsuccess = function(event) {
+              found[path] = event.target.result;
+            };
+          }
+        });
+      };
+      return found;
+    }).then(function(found) {
+      readingStored = true;
+      try {
+        Object.keys(found).forEach(function(path) {
+          var entry = found[path];
+          if (!toStore[path] && entry && entry.contents) {
+            Module.FS.writeFile(path, entry.contents);
+            Module.FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
+          }
+        });
+      } finally {
+        readingStored = false;
+      }
+    }, function() {});
   }
 
   // When the page goes away no timer runs any more: the storing starts at once.
@@ -368,19 +483,28 @@
   function watchDataFolder() {
     var close = Module.FS.close;
     var rename = Module.FS.rename;
+    var unlink = Module.FS.unlink;
     Module.FS.close = function(stream) {
       var path = stream.path;
       close(stream);
-      if (path && path.indexOf(kDataFolder + '/') === 0) {
-        storeSoon();
+      if (path) {
+        storeSoon(path);
       }
     };
     Module.FS.rename = function(from, to) {
       rename(from, to);
-      if (to.indexOf(kDataFolder + '/') === 0) {
-        storeSoon();
-      }
+      storeSoon(from);
+      storeSoon(to);
     };
+    Module.FS.unlink = function(path) {
+      unlink(path);
+      storeSoon(path);
+    };
+    if (otherTabs) {
+      otherTabs.onmessage = function(event) {
+        readStored(event.data);
+      };
+    }
   }
 
   function startGame() {
@@ -396,8 +520,11 @@
       prompt.hidden = false;
     } else {
       page.state = 'running';
+      soundAllowed = true;
+      updateSound();
     }
     window.requestAnimationFrame(onAnimationFrame);
+    fetchTunes();
   }
 
   // The stored files are read before the game starts, so the table it loads is the kept one.
@@ -406,21 +533,111 @@
     Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
     Module.FS.syncfs(true, function(error) {
       if (error) {
-        note('The browser refuses to store data: scores are lost when the page closes.');
+        note(kRefused);
       }
       startGame();
+    });
+  }
+
+  // A file of this build, under the page's own folder wherever the page is served from.
+  function fileAddress(name) {
+    return name + '?build=' + kBuild.id;
+  }
+
+  // The bytes still to come, shown as a bar under the picture until every file is here.
+  var received = {};
+  function showProgress(name, bytes) {
+    received[name] = bytes;
+    var total = 0;
+    var arrived = 0;
+    Object.keys(kBuild.files).forEach(function(file) {
+      if (file === 'poo.js' || file === 'poo.wasm.gz' || file === 'poo.data' ||
+          kTunes.indexOf(file) >= 0) {
+        total += kBuild.files[file];
+        arrived += Math.min(received[file] || 0, kBuild.files[file]);
+      }
+    });
+    page.bytesToCome = total - arrived;
+    progress.hidden = page.bytesToCome <= 0;
+    progress.firstElementChild.style.width = (total ? 100 * arrived / total : 100) + '%';
+  }
+
+  // A file's bytes, counted as they come. A server that packs the file itself for the way
+  // (Content-Encoding) hands over more bytes than it sent: the count is of what the page gets.
+  function fetchFile(name) {
+    return fetch(fileAddress(name)).then(function(response) {
+      if (!response.ok) {
+        throw new Error(name + ': ' + response.status);
+      }
+      if (!response.body) {
+        return response.arrayBuffer();
+      }
+      var reader = response.body.getReader();
+      var parts = [];
+      var length = 0;
+      function readPart() {
+        return reader.read().then(function(part) {
+          if (part.done) {
+            var bytes = new Uint8Array(length);
+            var at = 0;
+            parts.forEach(function(piece) {
+              bytes.set(piece, at);
+              at += piece.length;
+            });
+            return bytes.buffer;
+          }
+          parts.push(part.value);
+          length += part.value.length;
+          showProgress(name, length);
+          return readPart();
+        });
+      }
+      return readPart();
+    }).then(function(bytes) {
+      showProgress(name, bytes.byteLength);
+      return bytes;
+    });
+  }
+
+  // The tunes come after the game shows, one after the other in the order they are played; the
+  // web backend waits for a tune asked for before it is here.
+  var tunesWaited = {};
+  var tunesComing = {};
+  page.awaitTune = function(path, arrived) {
+    if (!tunesComing[path]) {
+      return false;
+    }
+    tunesWaited[path] = arrived;
+    return true;
+  };
+
+  function fetchTunes() {
+    kTunes.forEach(function(name) {
+      tunesComing['/' + name] = true;
+    });
+    Module.FS.mkdirTree('/music');
+    kTunes.reduce(function(before, name) {
+      return before.then(function() {
+        return fetchFile(name);
+      }).then(function(bytes) {
+        var path = '/' + name;
+        var tune = new Uint8Array(bytes);
+        Module.FS.writeFile(path, tune);
+        delete tunesComing[path];
+        if (tunesWaited[path]) {
+          tunesWaited[path](tune);
+          delete tunesWaited[path];
+        }
+      });
+    }, Promise.resolve()).catch(function(error) {
+      note('The tunes could not be loaded (' + error.message + '): the game plays without them.');
     });
   }
 
   // The program comes gzipped, a tenth of its size (most of it is the pictures), and is unpacked
   // here, whatever the server says of it.
   function fetchProgram() {
-    return fetch('poo.wasm.gz').then(function(response) {
-      if (!response.ok) {
-        throw new Error('poo.wasm.gz: ' + response.status);
-      }
-      return response.arrayBuffer();
-    }).then(function(bytes) {
+    return fetchFile('poo.wasm.gz').then(function(bytes) {
       var head = new Uint8Array(bytes, 0, 2);
       if (head[0] !== 0x1f || head[1] !== 0x8b) {
         return bytes;
@@ -441,6 +658,16 @@
     return {};
   }
 
+  // After one visit the page plays with no network: a service worker keeps this build's files.
+  function keepForOffline() {
+    if (!navigator.serviceWorker || kBuild.id === 'unbuilt') {
+      return;
+    }
+    navigator.serviceWorker.register('service-worker.js').catch(function() {
+      note('This browser does not keep the game for playing offline here.');
+    });
+  }
+
   function load() {
     readLayout();
     window.addEventListener('resize', fit);
@@ -459,6 +686,8 @@
     document.addEventListener('visibilitychange', function() {
       if (document.hidden) {
         keepTable();
+      } else if (page.state !== 'loading') {
+        readStored(null);
       }
       updateSound();
     });
@@ -506,18 +735,31 @@
       pooPage: page,
       print: function() {},
       printErr: note,
+      locateFile: fileAddress,
+      // The data file's loader tells how far it is as "... (bytes/total)".
+      setStatus: function(status) {
+        var bytes = /\((\d+)\/\d+\)/.exec(status);
+        if (bytes) {
+          showProgress('poo.data', Number(bytes[1]));
+        }
+      },
       instantiateWasm: instantiateProgram,
       onRuntimeInitialized: readStoredFiles,
       onAbort: function() {
         note('The game stopped with an error.');
       },
     };
+    showProgress('poo.js', 0);
     var script = document.createElement('script');
-    script.src = 'poo.js';
+    script.src = fileAddress('poo.js');
+    script.onload = function() {
+      showProgress('poo.js', kBuild.files['poo.js'] || 0);
+    };
     script.onerror = function() {
       note('The game could not be loaded.');
     };
     document.body.appendChild(script);
+    keepForOffline();
   }
 
   load();

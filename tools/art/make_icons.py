@@ -2,12 +2,15 @@
 of 1 to 16 pixels, so that every size stays sharp. Black is see-through, as in the window icon.
 
 Usage: make_icons.py ROOT  (reads ROOT/resources/icon.bmp, writes ROOT/packaging/icons/N.png)
+       make_icons.py ROOT --web OUT  (the web page's icons, OUT/icon-N.png)
 """
 import struct
 import sys
 import zlib
 
 SIZES = (16, 32, 48, 64, 128, 256)
+# What a browser asks of a page that can be installed.
+WEB_SIZES = (192, 512)
 ART = 16
 
 
@@ -60,8 +63,12 @@ def png(art, scale):
 def main():
     root = sys.argv[1]
     art = art_of(read_bmp(f"{root}/resources/icon.bmp"))
-    for size in SIZES:
-        with open(f"{root}/packaging/icons/{size}.png", "wb") as out:
+    if sys.argv[2:3] == ["--web"]:
+        places = {size: f"{sys.argv[3]}/icon-{size}.png" for size in WEB_SIZES}
+    else:
+        places = {size: f"{root}/packaging/icons/{size}.png" for size in SIZES}
+    for size, place in places.items():
+        with open(place, "wb") as out:
             out.write(png(art, size // ART))
 
 
