@@ -37,10 +37,11 @@ for (const phone of kPhones) {
       await startByTouch(page);
       await waitForLikeness(page, kTitle, undefined, 10000);
       const picture = await page.locator('#picture').boundingBox();
-      const { scale, view } = await page.evaluate(
-          () => ({ scale: pooPage.scale, view: { width: innerWidth, height: innerHeight } }));
-      assert.equal(picture.width, 320 * scale, 'the picture is not at a whole scale');
-      assert.equal(picture.height, 240 * scale, 'the picture is not at a whole scale');
+      const { scale, ratio, view } = await page.evaluate(
+          () => ({ scale: pooPage.scale, ratio: devicePixelRatio,
+                   view: { width: innerWidth, height: innerHeight } }));
+      assert.equal(picture.width * ratio, 320 * scale, 'the picture is not at a whole scale');
+      assert.equal(picture.height * ratio, 240 * scale, 'the picture is not at a whole scale');
       const around = [...kControls.map((name) => `[aria-label="${name}"]`), '#full-screen'];
       for (const selector of around) {
         const control = page.locator(selector);
