@@ -16,6 +16,16 @@ bool g_ignored[256] = {};
 
 }  // namespace
 
+bool LabelDown(int32_t printed) {
+    for (int code = 1; code < 256; ++code) {
+        if (KeyDown(static_cast<uint8_t>(code)) &&
+            PlatformLayoutKey(static_cast<uint8_t>(code)) == printed) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int InitInput() {
     g_inputReady = true;
     return 1;

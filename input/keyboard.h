@@ -60,6 +60,8 @@ enum : uint8_t {
     DIK_SLASH = 53,
     DIK_RSHIFT = 54,
     DIK_SPACE = 57,
+    DIK_SUBTRACT = 74,  // the keypad's minus
+    DIK_ADD = 78,       // the keypad's plus
     DIK_F11 = 87,
     DIK_F12 = 88,
     DIK_NUMPADENTER = 156,
@@ -76,6 +78,10 @@ extern uint8_t KeyState[256];
 inline bool KeyDown(uint8_t code) {
     return (KeyState[code] & 0x80) != 0;
 }
+
+// A key is held that the player's layout prints this character on (its unshifted one, a letter in
+// lower case): such keys are found by their labels, wherever the layout puts them.
+bool LabelDown(int32_t printed);
 
 int InitInput();
 int CreateKeyboard();

@@ -67,8 +67,8 @@ void ChangeShownVolume(int direction) {
 }
 
 // One press changes the volume once; holding the key does nothing more.
-void VolumeKey(uint8_t key, uint8_t& held, int direction) {
-    if (KeyDown(key) && (g_soundVolumeShown || g_musicVolumeShown)) {
+void VolumeKey(bool down, uint8_t& held, int direction) {
+    if (down && (g_soundVolumeShown || g_musicVolumeShown)) {
         if (!held) {
             ChangeShownVolume(direction);
             held = 1;
@@ -91,13 +91,13 @@ bool ArrowKey(uint8_t key, uint8_t& held) {
 }
 
 void SelectVolumeBar() {
-    if (KeyDown(DIK_S)) {
+    if (LabelDown('s')) {
         g_soundVolumeShown = 1;
         g_soundVolumeTimer = kVolumeShowSteps;
         g_musicVolumeShown = 0;
         g_musicVolumeTimer = 0;
     }
-    if (KeyDown(DIK_M)) {
+    if (LabelDown('m')) {
         g_musicVolumeShown = 1;
         g_musicVolumeTimer = kVolumeShowSteps;
         g_soundVolumeShown = 0;
@@ -287,8 +287,10 @@ void RunMenu() {
         g_music->Restart();
     }
     SelectVolumeBar();
-    VolumeKey(DIK_MINUS, g_minusHeld, -1);
-    VolumeKey(DIK_EQUALS, g_plusHeld, +1);
+    // The keys that print minus and plus (or equals, below the plus on US keyboards) on the
+    // player's layout, and the keypad's.
+    VolumeKey(LabelDown('-') || KeyDown(DIK_SUBTRACT), g_minusHeld, -1);
+    VolumeKey(LabelDown('+') || LabelDown('=') || KeyDown(DIK_ADD), g_plusHeld, +1);
 
     // Enter and Escape act only once the key that brought the player here is released.
     bool escapeHeld = KeyDown(DIK_ESCAPE);

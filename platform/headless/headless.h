@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Back to a fresh machine: time 0, no keys, seed 1, every device present, nothing played.
@@ -14,6 +15,9 @@ uint32_t HeadlessTime();
 void HeadlessSetKey(uint8_t scanCode, bool down);
 void HeadlessReleaseAllKeys();
 void HeadlessSetSeed(uint32_t seed);
+// Another keyboard layout: what it prints on the keys where it differs from the US one (0:
+// nothing). Only what the keys print changes; the keys type text as on a US keyboard still.
+void HeadlessSetLayout(const std::vector<std::pair<uint8_t, int32_t>>& printed);
 // Text the player types through the system, as UTF-8; kept only while the game takes typed text.
 void HeadlessTypeText(const std::string& text);
 // The game takes typed text now.

@@ -9,6 +9,7 @@
 void TypeKeysPressed(const uint8_t before[256], const uint8_t now[256], std::u32string& typed);
 
 void HeadlessResetAudio();
+void HeadlessResetLayout();
 
 // Playing time of an MP3 file in milliseconds, from its frame headers; 0 when it holds no frame.
 uint32_t Mp3Length(const std::string& path);

@@ -1,7 +1,9 @@
-// The headless keyboard's layout is the US one, and its text input types as a US keyboard does,
-// so scripted names type as they always have.
+// The headless keyboard prints what a US keyboard does, unless a test gives it another layout, and
+// its text input types as a US keyboard does, so scripted names type as they always have.
+#include <array>
 #include <tuple>
 
+#include "platform/headless/headless.h"
 #include "platform/headless/headless_internal.h"
 #include "platform/platform.h"
 
@@ -25,9 +27,30 @@ constexpr std::tuple<uint8_t, char, char> kUsLayout[] = {
     {52, '.', '>'}, {53, '/', '?'},  {57, ' ', ' '},
 };
 
+constexpr int32_t kAsOnUs = -1;
+std::array<int32_t, 256> g_otherLayout = [] {
+    std::array<int32_t, 256> layout{};
+    layout.fill(kAsOnUs);
+    return layout;
+}();
+
 }  // namespace
 
+void HeadlessResetLayout() {
+    g_otherLayout.fill(kAsOnUs);
+}
+
+void HeadlessSetLayout(const std::vector<std::pair<uint8_t, int32_t>>& printed) {
+    HeadlessResetLayout();
+    for (auto [code, character] : printed) {
+        g_otherLayout[code] = character;
+    }
+}
+
 int32_t PlatformLayoutKey(uint8_t scanCode) {
+    if (g_otherLayout[scanCode] != kAsOnUs) {
+        return g_otherLayout[scanCode];
+    }
     for (auto [code, plain, shifted] : kUsLayout) {
         if (code == scanCode) {
             return plain;

@@ -39,6 +39,7 @@ void HeadlessReset() {
     g_machine = HeadlessMachine{};
     g_machine.programFolder = folder;
     HeadlessResetAudio();
+    HeadlessResetLayout();
 }
 
 void HeadlessSetTime(uint32_t milliseconds) {

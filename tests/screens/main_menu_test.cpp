@@ -165,6 +165,67 @@ TEST_F(MainMenu, VolumeBarsChangeOnePressAtATime) {
     EXPECT_EQ(g_musicVolume, 1000);
 }
 
+// S and M, minus and plus (or equals) are the keys that print them on the player's layout,
+// wherever it puts them; the keypad's minus and plus work on every layout.
+TEST_F(MainMenu, VolumeKeysAreTheKeysThatPrintThem) {
+    using Layout = std::vector<std::pair<uint8_t, int32_t>>;
+    struct Case {
+        const char* what;
+        Layout layout;  // where it prints other than a US keyboard
+        uint8_t sound, music, minus, plus;
+        std::vector<uint8_t> others;  // keys of the US places that are no volume keys here
+    };
+    const Layout german{{DIK_Y, 'z'},          {DIK_Z, 'y'},           {DIK_MINUS, 0xdf},
+                        {DIK_EQUALS, 0xb4},    {DIK_LBRACKET, 0xfc},   {DIK_RBRACKET, '+'},
+                        {DIK_SEMICOLON, 0xf6}, {DIK_APOSTROPHE, 0xe4}, {DIK_SLASH, '-'}};
+    const Layout french{{DIK_Q, 'a'},         {DIK_A, 'q'},     {DIK_W, 'z'},     {DIK_Z, 'w'},
+                        {DIK_SEMICOLON, 'm'}, {DIK_M, ','},     {DIK_COMMA, ';'}, {DIK_6, '-'},
+                        {DIK_MINUS, ')'},     {DIK_EQUALS, '='}};
+    const Layout uk{{DIK_BACKSLASH, '#'}, {DIK_APOSTROPHE, '\''}, {86, '\\'}};
+    const Case cases[] = {
+        {"us", {}, DIK_S, DIK_M, DIK_MINUS, DIK_EQUALS, {DIK_SLASH, DIK_RBRACKET, DIK_SEMICOLON}},
+        {"de", german, DIK_S, DIK_M, DIK_SLASH, DIK_RBRACKET, {DIK_MINUS, DIK_EQUALS}},
+        {"fr", french, DIK_S, DIK_SEMICOLON, DIK_6, DIK_EQUALS, {DIK_M, DIK_MINUS}},
+        {"gb", uk, DIK_S, DIK_M, DIK_MINUS, DIK_EQUALS, {DIK_SLASH, DIK_BACKSLASH}},
+    };
+    SkipIntro();
+    auto press = [&](uint8_t key) {
+        Pass({key});
+        Pass();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessSetLayout(c.layout);
+        press(c.sound);
+        ASSERT_EQ(g_soundVolumeShown, 1);
+        for (uint8_t other : c.others) {
+            press(other);
+        }
+        EXPECT_EQ(g_soundVolume, 100);
+        EXPECT_EQ(g_soundVolumeShown, 1);
+        press(c.minus);
+        EXPECT_EQ(g_soundVolume, 90);
+        press(DIK_SUBTRACT);
+        EXPECT_EQ(g_soundVolume, 80);
+        press(c.plus);
+        EXPECT_EQ(g_soundVolume, 90);
+        press(DIK_ADD);
+        EXPECT_EQ(g_soundVolume, 100);
+        press(c.music);
+        ASSERT_EQ(g_musicVolumeShown, 1);
+        press(c.minus);
+        EXPECT_EQ(g_musicVolume, 8000);
+        press(c.plus);
+        EXPECT_EQ(g_musicVolume, 9000);
+    }
+    // On AZERTY the key in the US place of M is the comma: it does not choose the music.
+    HeadlessSetLayout(french);
+    press(DIK_S);
+    press(DIK_M);
+    EXPECT_EQ(g_soundVolumeShown, 1);
+    EXPECT_EQ(g_musicVolumeShown, 0);
+}
+
 // A bar on screen when a new game starts is gone when the menu comes back after it.
 TEST_F(MainMenu, NewGameTakesTheVolumeBarAway) {
     SkipIntro();

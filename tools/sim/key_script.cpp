@@ -41,6 +41,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"LBRACKET", DIK_LBRACKET},
     {"RBRACKET", DIK_RBRACKET},
     {"PAUSE", DIK_PAUSE},
+    {"SUBTRACT", DIK_SUBTRACT},
+    {"ADD", DIK_ADD},
     {"A", DIK_A},
     {"B", DIK_B},
     {"C", DIK_C},
