@@ -8,7 +8,7 @@
 set -euo pipefail
 build="$1"
 source="$2"
-check="python3 $source/tests/install/screen_check.py"
+check="python3 $source/tests/support/game_files.py"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$source/tests/support/virtual_screen.sh"
 
@@ -41,7 +41,8 @@ start_virtual_screen "$work" 1024x768 || fail "Xvfb did not start"
 xvfb=$virtual_screen_pid
 
 mkdir "$work/current"
-$check table Oldtimer 900 >"$work/current/HIGHSCORE.DAT"
+$check table Oldtimer:900 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 \
+    Pudlomew:40 "The Gimp:30" YorMomma:20 "We <3 U!:10" >"$work/current/HIGHSCORE.DAT"
 cp "$work/current/HIGHSCORE.DAT" "$work/old-table"
 chmod a-w "$work/current"
 

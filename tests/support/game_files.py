@@ -105,6 +105,34 @@ def read_bmp(path):
     return Picture(width, abs(height), rgb)
 
 
+def read_picture(path):
+    """A PNG or one of the game's BMPs, whichever the file is."""
+    with open(path, "rb") as picture:
+        return read_bmp(path) if picture.read(2) == b"BM" else read_png(path)
+
+
+# The game's picture, scaled by a whole number and centred on a screen or in a window.
+GAME_WIDTH, GAME_HEIGHT = 320, 240
+
+
+def game_pixel(screen, x, y):
+    """The colour a screen shows at (x, y) of the game's picture."""
+    scale = min(screen.width // GAME_WIDTH, screen.height // GAME_HEIGHT)
+    left, top = (screen.width - GAME_WIDTH * scale) // 2, (screen.height - GAME_HEIGHT * scale) // 2
+    return screen.pixel(left + x * scale + scale // 2, top + y * scale + scale // 2)
+
+
+SHOWN = 0.8  # what a screen that shows a picture holds of it: its moving parts may be elsewhere
+
+
+def shows(screen, picture):
+    """The share of points every eight pixels where the screen shows the game's picture."""
+    points = [(x, y) for y in range(4, GAME_HEIGHT, 8) for x in range(4, GAME_WIDTH, 8)]
+    alike = sum(all(abs(a - b) <= 12 for a, b in zip(game_pixel(screen, x, y), picture.pixel(x, y)))
+                for x, y in points)
+    return alike / len(points)
+
+
 def read_samples(path):
     """What SDL's disk audio driver wrote: signed 16-bit samples, both channels in turn."""
     data = open(path, "rb").read()
@@ -154,12 +182,27 @@ def read_table(text):
 
 
 if __name__ == "__main__":
+    # game_files.py shows SHOT.xwd PICTURE: prints the share shown, exit 0 when the screen shows it.
+    # game_files.py pixel SHOT.xwd X Y: prints the colour at (X, Y) of the game's picture.
+    # game_files.py table NAME:SCORE... (ten): prints HIGHSCORE.DAT for the table, no line end.
     # game_files.py holds HIGHSCORE.DAT NAME: exit 0 when the file is a whole table with NAME in it.
     # game_files.py heard AUDIO.raw: exit 0 when the disk audio driver wrote more than silence.
-    if len(sys.argv) == 4 and sys.argv[1] == "holds":
-        with open(sys.argv[2], encoding="utf-8", errors="surrogateescape") as kept:
+    command, arguments = sys.argv[1] if len(sys.argv) > 1 else "", sys.argv[2:]
+    if command == "shows" and len(arguments) == 2:
+        share = shows(read_xwd(arguments[0]), read_picture(arguments[1]))
+        print(f"{share:.0%} of the picture shown")
+        sys.exit(0 if share >= SHOWN else 1)
+    if command == "pixel" and len(arguments) == 3:
+        print(*game_pixel(read_xwd(arguments[0]), int(arguments[1]), int(arguments[2])))
+        sys.exit(0)
+    if command == "table":
+        sys.stdout.write(table_text([entry.rsplit(":", 1) for entry in arguments]))
+        sys.exit(0)
+    if command == "holds" and len(arguments) == 2:
+        with open(arguments[0], encoding="utf-8", errors="surrogateescape") as kept:
             found = read_table(kept.read())
-        sys.exit(0 if found and any(name == sys.argv[3] for name, _ in found) else 1)
-    if len(sys.argv) == 3 and sys.argv[1] == "heard":
-        sys.exit(0 if loudest(sys.argv[2]) > AUDIBLE else 1)
-    raise SystemExit("usage: game_files.py holds HIGHSCORE.DAT NAME | heard AUDIO.raw")
+        sys.exit(0 if found and any(name == arguments[1] for name, _ in found) else 1)
+    if command == "heard" and len(arguments) == 1:
+        sys.exit(0 if loudest(arguments[0]) > AUDIBLE else 1)
+    raise SystemExit("usage: game_files.py shows SHOT.xwd PICTURE | pixel SHOT.xwd X Y"
+                     " | table NAME:SCORE... | holds HIGHSCORE.DAT NAME | heard AUDIO.raw")

@@ -59,11 +59,37 @@ program="$(find "$folder" -name poo.exe)"
 for file in SDL2.dll SDL2_mixer.dll LICENSE README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
+files="$top/tests/support/game_files.py"
 shows_title() {
     xwd -root -silent >"$scratch/shot.xwd" &&
         python3 "$here/shows_picture.py" "$scratch/shot.xwd" "$top/resources/114.bmp"
 }
-# Starts poo.exe and waits for its title; the menu comes up over it once the intro is over.
+# Whether the screen shows this picture of the game where the game's picture is.
+screen_shows() {
+    xwd -root -silent >"$scratch/shot.xwd" &&
+        python3 "$files" shows "$scratch/shot.xwd" "$1" >/dev/null
+}
+# Whether the lowest line of the stomach meter is filled: it is empty before play starts and
+# once the stomach is.
+meter_filled() {
+    local red green blue
+    xwd -root -silent >"$scratch/shot.xwd" || return 1
+    read -r red green blue < <(python3 "$files" pixel "$scratch/shot.xwd" 296 78)
+    [ "$red" -gt 150 ] && [ "$green" -lt 120 ] && [ "$blue" -lt 60 ]
+}
+# wait_for WHAT COMMAND...: runs the command until it succeeds, for at most a minute.
+wait_for() {
+    local what="$1" until=$((SECONDS + 60))
+    shift
+    while [ "$SECONDS" -lt "$until" ]; do
+        "$@" && return 0
+        kill -0 "$game" 2>/dev/null || fail "poo.exe ended while waiting for $what"
+        sleep 0.2
+    done
+    fail "$what never came: $(cat "$scratch/poo.log")"
+}
+# Starts poo.exe and waits for its title, then for the menu that comes up over it once the intro
+# is over.
 start_game() {
     (cd "$scratch/work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw \
         exec wine "$program" >"$scratch/poo.log" 2>&1) &
@@ -79,7 +105,7 @@ start_game() {
     done
     cat "$scratch/share" 2>/dev/null || true
     [ "$shown" = yes ] || fail "the title picture never showed: $(cat "$scratch/poo.log")"
-    sleep 5
+    wait_for "the menu" screen_shows "$top/docs/screenshots/title.png"
 }
 # Escape at the menu must end poo.exe with exit code 0.
 quit_game() {
@@ -102,12 +128,12 @@ start_game
 quit_game
 default=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
          "The Gimp:30" YorMomma:20 "We <3 U!:10")
-[ "$(cat "$data/HIGHSCORE.DAT" 2>/dev/null)" = "$(python3 "$here/table_text.py" "${default[@]}")" ] ||
+[ "$(cat "$data/HIGHSCORE.DAT" 2>/dev/null)" = "$(python3 "$files" table "${default[@]}")" ] ||
     fail "a first start left no default table in $data: $(ls "$data" 2>&1)"
 echo "A first start ended with exit code 0 and left the default table in %APPDATA%\\poo\\HIGHSCORE.DAT"
 
 # Again, with a table whose last place any game beats.
-python3 "$here/table_text.py" "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
+python3 "$files" table "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
 start_game
 
 # Sound volume down a step on the title: the settings are saved at once.
@@ -120,19 +146,22 @@ done
 echo "Settings written in the prefix's %APPDATA%\\poo\\poo.cfg:"
 cat "$data/poo.cfg"
 
-# New Game; three belches once "Ready?" is over empty the stomach, and the ones that come
-# before or after do nothing, so there are plenty; then the name for the table.
+# New Game, and once "Ready?" is over and the meter fills, three belches empty the stomach (one
+# while a cloud still hangs does nothing); Enter on the lost game brings the game-over card down
+# after a pause, and the name for the table is typed on it.
 xdotool key Return
-sleep 4
-for _ in $(seq 8); do
+wait_for "the start of play" meter_filled
+for _ in $(seq 30); do
+    meter_filled || break
     xdotool key ctrl
-    sleep 1.5
+    sleep 0.3
 done
+meter_filled && fail "the belches left something in the stomach"
 xdotool key Return
-sleep 4
+wait_for "the game-over card" screen_shows "$top/resources/108.bmp"
 xdotool type --delay 150 Zoe
 xdotool key Return
-expected="$(python3 "$here/table_text.py" "${table[@]}" "Zoe:0")"
+expected="$(python3 "$files" table "${table[@]}" "Zoe:0")"
 for _ in $(seq 50); do
     [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] && break
     sleep 0.1
@@ -144,9 +173,9 @@ leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 
-sleep 2
+wait_for "the table" screen_shows "$top/resources/110.bmp"
 xdotool key Escape
-sleep 2
+wait_for "the menu after the table" screen_shows "$top/docs/screenshots/title.png"
 quit_game
 echo "poo.exe showed its title, saved a game's score and ended with exit code 0 after Escape"
 python3 "$here/sound_level.py" "$scratch/work/played.raw" || fail "poo.exe played no sound"
