@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
+#include "play/game_over.h"
 #include "play/game_start.h"
 #include "play/play_loop.h"
 #include "scores/high_score_file.h"
@@ -106,8 +107,9 @@ bool RunFrame() {
 }
 
 bool ShutdownGame() {
-    // However the program ends, the table of this run is kept.
+    // However the program ends, the table of this run is kept, in one save.
     if (g_highScoresLoaded) {
+        EnterScoreAtEnd();
         SaveHighScores();
     }
     Destroy(g_poo);

@@ -1,5 +1,6 @@
 #include "core/data_folder.h"
 
+#include "core/printable.h"
 #include "platform/platform.h"
 
 namespace {
@@ -17,6 +18,11 @@ void ChooseDataFolder(const std::string& folder) {
 
 std::string DataFolder() {
     return g_chosenFolder.empty() ? PlatformDataFolder() : g_chosenFolder;
+}
+
+std::string DataFolderName() {
+    std::string folder = DataFolder();
+    return folder.empty() ? "the current folder" : Printable(folder);
 }
 
 std::string KeepAside(const std::string& path, const std::string& suffix) {

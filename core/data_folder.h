@@ -9,6 +9,8 @@ void ChooseDataFolder(const std::string& folder);
 // The chosen folder, else the player's data folder (made when missing), ending in '/'; empty for
 // the current folder.
 std::string DataFolder();
+// The same, for a message: "the current folder" rather than nothing.
+std::string DataFolderName();
 
 // Moves a file that could not be read out of the way of a new one, to its name with the suffix
 // (then the suffix and .2, .3 ...), never over an earlier one. The name it has now; empty when it

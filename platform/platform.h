@@ -130,8 +130,10 @@ bool PlatformReplaceFile(const std::string& path, const std::string& contents, s
 bool PlatformMakeFolder(const std::string& path);
 // Gives 'path' the name 'newPath', never over anything already called that.
 bool PlatformRenameAside(const std::string& path, const std::string& newPath);
-// Waits a little for the right to rewrite 'path' alone among the game's runs; a handle for
-// PlatformUnlockFile, or -1 when none could be had (the caller goes on without it).
+// Waits a little (a second at most) for the right to rewrite 'path' alone among the game's runs;
+// a handle for PlatformUnlockFile, or a negative number when none could be had (the caller goes
+// on without it): kPlatformLockHeld when another run held it all that time.
+constexpr int kPlatformLockHeld = -2;
 int PlatformLockFile(const std::string& path);
 void PlatformUnlockFile(int lock);
 // The folder of the running executable as the system tells it, ending in its separator.

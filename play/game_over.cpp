@@ -70,6 +70,12 @@ void ConfirmEntry() {
 
 }  // namespace
 
+void EnterScoreAtEnd() {
+    if (g_gameMode == ModePlay && g_modeState == PhaseNameEntry && IsHighScore()) {
+        InsertHighScore(g_playerName, Score());
+    }
+}
+
 void StartGameOverPause() {
     g_modeState = PhaseGameOverPause;
     g_keyLatch = 1;

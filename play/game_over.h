@@ -20,6 +20,9 @@ void StartGameOverPause();
 void StartNameEntry();
 // One frame of typing; true when Enter confirmed the entry and the game has ended.
 bool NameEntryStep();
+// The program ends during the name entry (the window closed, the system stopping it): a high
+// score is entered with the name typed so far, as Enter would, for no player chose to drop it.
+void EnterScoreAtEnd();
 // One logic step of the picture's fall and bounces.
 void BounceGameOverPicture();
 // The picture and, once it rests, the verdict and the name.

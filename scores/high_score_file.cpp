@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/data_folder.h"
+#include "core/notice.h"
+#include "core/printable.h"
 #include "platform/platform.h"
 
 HighScoreTable g_highScores;
@@ -16,7 +18,8 @@ namespace {
 const char kFileName[] = "HIGHSCORE.DAT";
 // Where a file that cannot be read is kept, so that a new table never takes its place unseen.
 const char kAsideSuffix[] = ".unreadable";
-constexpr int kAsideNames = 100;
+// And where a file that fails its check is kept, before a table is saved in its place.
+const char kRefusedSuffix[] = ".refused";
 // Far more than any table the game writes; the reader stops at the tenth entry anyway.
 constexpr size_t kMostFileBytes = 1 << 20;
 
@@ -29,6 +32,18 @@ struct StoredTable {
     HighScoreTable table{};
 };
 
+// What is wrong with a file that gives no table of its own.
+std::string Why(FileState state) {
+    switch (state) {
+        case FileEdited:
+            return "fails its check value";
+        case FileNotAFile:
+            return "is not a file";
+        default:
+            return "cannot be read";
+    }
+}
+
 struct NewEntry {
     char name[kHighScoreNameSize];
     int32_t score;
@@ -37,8 +52,17 @@ struct NewEntry {
 StoredTable g_lastSeen;              // the file as this run last read or wrote it
 std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
 std::string g_lastFailure;           // the failed save last told on stderr
+bool g_lockToldOnce = false;
 
-StoredTable ReadStored(const std::string& path) {
+// The same failure again is not told again.
+void TellFailure(const std::string& line) {
+    if (line != g_lastFailure) {
+        Tell(line);
+        g_lastFailure = line;
+    }
+}
+
+StoredTable ReadStoredAt(const std::string& path) {
     StoredTable stored;
     std::vector<uint8_t> text;
     switch (PlatformReadFile(path, kMostFileBytes, text)) {
@@ -64,15 +88,19 @@ StoredTable ReadStored(const std::string& path) {
 }
 
 // A table left in the current folder by an older copy of the game is carried over: it is read
-// from there until the data folder holds one.
-StoredTable ReadStored() {
+// from there until the data folder holds one. Only a table that passes its check is taken; any
+// other file there is not this player's table, and stays where it is. 'told' says so once.
+StoredTable ReadStored(bool tell) {
     std::string folder = DataFolder();
-    StoredTable stored = ReadStored(folder + kFileName);
+    StoredTable stored = ReadStoredAt(folder + kFileName);
     if (stored.state == FileMissing && !folder.empty()) {
-        StoredTable left = ReadStored(kFileName);
-        if (left.state != FileMissing) {
+        StoredTable left = ReadStoredAt(kFileName);
+        if (left.state == FileGood) {
             stored = left;
             stored.carriedOver = true;
+        } else if (left.state != FileMissing && tell) {
+            Tell(std::string(kFileName) + " in the current folder " + Why(left.state) +
+                 "; it is left there, not carried over to " + Printable(folder));
         }
     }
     return stored;
@@ -83,33 +111,27 @@ bool Unchanged(const StoredTable& now) {
            (now.state != FileGood || SameTable(now.table, g_lastSeen.table));
 }
 
-// Moves a file that cannot be read out of the way of the new table, under a name not yet taken.
-bool KeepAside(const std::string& path) {
-    for (int i = 1; i <= kAsideNames; ++i) {
-        std::string name = path + kAsideSuffix;
-        if (i > 1) {
-            name += '.';
-            name += std::to_string(i);
-        }
-        if (PlatformRenameAside(path, name)) {
-            std::fprintf(stderr, "poo: %s could not be read; it is kept as %s\n", path.c_str(),
-                         name.c_str());
-            return true;
-        }
+// A file that is not a table this game wrote goes out of the way of the new one, under a name not
+// yet taken, so that nothing of it is lost.
+bool SetAside(const std::string& path, FileState state) {
+    bool refused = state == FileEdited;
+    std::string aside = KeepAside(path, refused ? kRefusedSuffix : kAsideSuffix);
+    if (aside.empty()) {
+        TellFailure(Printable(path) + " " + Why(state) +
+                    " nor be set aside; the table is not saved");
+        return false;
     }
-    std::fprintf(stderr, "poo: %s could not be read nor set aside; the table is not saved\n",
-                 path.c_str());
-    return false;
+    Tell(Printable(path) + " " + Why(state) + "; it is kept as " + Printable(aside));
+    return true;
 }
 
 bool SaveWhileLocked(const std::string& path) {
-    StoredTable now = ReadStored();
+    StoredTable now = ReadStored(false);
     bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
     // A table carried over from the current folder goes to the data folder at the first save, and
     // the first run of all writes the table it starts with; otherwise a run that entered nothing
     // leaves the file as it is.
-    bool carry = now.carriedOver && readable;
-    if (g_newEntries.empty() && !carry && now.state != FileMissing) {
+    if (g_newEntries.empty() && !now.carriedOver && now.state != FileMissing) {
         return true;
     }
     HighScoreTable table = g_highScores;
@@ -122,18 +144,14 @@ bool SaveWhileLocked(const std::string& path) {
             }
         }
     }
-    if (!readable && !now.carriedOver && !KeepAside(path)) {
+    if (!now.carriedOver && now.state != FileMissing && now.state != FileGood &&
+        !SetAside(path, now.state)) {
         return false;
     }
     std::string whyNot;
     if (!PlatformReplaceFile(path, FormatTable(table), whyNot)) {
-        // The table stays in memory, and the next save tries again; the same failure is told once.
-        std::string failure = path + ": " + whyNot;
-        if (failure != g_lastFailure) {
-            std::fprintf(stderr, "poo: cannot save the high scores in %s: %s\n", path.c_str(),
-                         whyNot.c_str());
-            g_lastFailure = failure;
-        }
+        // The table stays in memory, and the next save tries again.
+        TellFailure("cannot save the high scores in " + Printable(path) + ": " + whyNot);
         return false;
     }
     g_lastFailure.clear();
@@ -154,23 +172,30 @@ int32_t HighScoreCheck() {
 }
 
 void LoadHighScores() {
-    g_lastSeen = ReadStored();
+    g_lastSeen = ReadStored(true);
     g_highScores = g_lastSeen.table;
     g_newEntries.clear();
     g_highScoresLoaded = true;
-    std::string path = (g_lastSeen.carriedOver ? "" : DataFolder()) + kFileName;
-    if (g_lastSeen.state == FileNotAFile) {
-        std::fprintf(stderr, "poo: %s is not a file; the table starts afresh\n", path.c_str());
-    } else if (g_lastSeen.state == FileUnreadable) {
-        std::fprintf(stderr, "poo: %s cannot be read; the table starts afresh, the file is kept\n",
-                     path.c_str());
+    g_lastFailure.clear();
+    g_lockToldOnce = false;
+    std::string path = Printable((g_lastSeen.carriedOver ? "" : DataFolder()) + kFileName);
+    if (g_lastSeen.state == FileEdited) {
+        Tell(path + " fails its check value; the table is CHEATER!'s, and the file is kept");
+    } else if (g_lastSeen.state == FileNotAFile || g_lastSeen.state == FileUnreadable) {
+        Tell(path + " " + Why(g_lastSeen.state) + "; the table starts afresh, the file is kept");
     }
 }
 
 bool SaveHighScores() {
-    // Two runs saving at once would each write over the other's new entries.
+    // Two runs saving at once would each write over the other's new entries; but a run that holds
+    // the lock for long holds up nobody else's frame for more than a moment.
     std::string path = DataFolder() + kFileName;
     int lock = PlatformLockFile(path);
+    if (lock == kPlatformLockHeld && !g_lockToldOnce) {
+        Tell("another run of the game holds the lock on " + DataFolderName() +
+             "; the table is saved without it");
+        g_lockToldOnce = true;
+    }
     bool saved = SaveWhileLocked(path);
     PlatformUnlockFile(lock);
     return saved;

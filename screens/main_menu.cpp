@@ -11,7 +11,6 @@
 #include "core/window_messages.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
-#include "scores/high_score_file.h"
 #include "video/display.h"
 #include "video/font.h"
 
@@ -114,7 +113,6 @@ void SelectVolumeBar() {
 void Quit() {
     FillSurface(g_primarySurface, 0);
     FillSurface(g_backBuffer, 0);
-    SaveHighScores();
     PostWindowMessage(MsgDestroy);
 }
 
@@ -147,7 +145,6 @@ void ChooseEntry() {
             g_modeState = 0;
             break;
         default:
-            SaveHighScores();
             PostWindowMessage(MsgDestroy);
             g_keyLatch = 1;
             return;

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kLockTries = 300;
-constexpr long kLockPauseNanoseconds = 10'000'000;  // 300 tries of 10 ms: three seconds at most
+constexpr int kLockTries = 100;
+constexpr long kLockPauseNanoseconds = 10'000'000;  // 100 tries of 10 ms: one second at most
 
 std::string FolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -163,13 +163,14 @@ int PlatformLockFile(const std::string& path) {
             return folder;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            break;
+            close(folder);
+            return -1;
         }
         timespec pause{0, kLockPauseNanoseconds};
         nanosleep(&pause, nullptr);
     }
     close(folder);
-    return -1;
+    return kPlatformLockHeld;
 }
 
 void PlatformUnlockFile(int lock) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr DWORD kLockWaitMilliseconds = 3000;
+constexpr DWORD kLockWaitMilliseconds = 1000;
 constexpr int kTemporaryNames = 100;
 constexpr int kLockSlots = 16;
 
@@ -167,7 +167,7 @@ int PlatformLockFile(const std::string& path) {
     DWORD waited = WaitForSingleObject(lock, kLockWaitMilliseconds);
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
         CloseHandle(lock);
-        return -1;
+        return waited == WAIT_TIMEOUT ? kPlatformLockHeld : -1;
     }
     g_locks[slot] = lock;
     return slot;

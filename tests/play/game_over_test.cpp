@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/play/play_fixture.h"
+#include "tests/support/fixture_files.h"
 
 namespace {
 
@@ -369,6 +370,47 @@ TEST_F(PlayTest, GameOverSoundRepeatsAfterTheTuneEnds) {
     ASSERT_GT(framesAfterEnd, 500);
     EXPECT_GE(starts, 2);
     EXPECT_LT(starts, framesAfterEnd / 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The window closed during the name entry (by the window manager, or the system's SIGTERM): a
+// high score goes into the saved table with the name typed so far, as Enter would put it.
+TEST_F(PlayTest, AClosedWindowAtTheNameEntryKeepsTheScore) {
+    struct Case {
+        const char* what;
+        uint32_t score;
+        const char* typed;
+        const char* kept;  // the entry in the file after, or nullptr for none
+    };
+    const Case cases[] = {
+        {"a name typed", 500, "Zo", "[Zo:500]"},
+        {"nothing typed yet", 400, "", "[:400]"},
+        {"a score below the table", 5, "Low", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder_.Path() + "HIGHSCORE.DAT");
+        ResetHighScores(0);
+        ResetGameOverCard();
+        StartPlaying();
+        g_poo->score = c.score;
+        ReachNameEntry();
+        HeadlessTypeText(c.typed);
+        Pass();
+        CloseWindowAndFinish();
+        std::string saved = ReadText(folder_.Path() + "HIGHSCORE.DAT");
+        if (c.kept != nullptr) {
+            EXPECT_NE(saved.find(c.kept), std::string::npos) << saved;
+        } else {
+            EXPECT_EQ(saved, FormatTable(g_highScores)) << "the table as it was";
+            EXPECT_EQ(saved.find(c.typed), std::string::npos) << saved;
+        }
+        Start();
+        Pass();
+    }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(HighScoreSafety, ReadErrorIsNoCheaterAndTheFileIsKept) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(SaveHighScores());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "poo: HIGHSCORE.DAT could not be read; it is kept as HIGHSCORE.DAT.unreadable\n");
+              "poo: HIGHSCORE.DAT cannot be read; it is kept as HIGHSCORE.DAT.unreadable\n");
     EXPECT_EQ(fs::read_symlink(File("HIGHSCORE.DAT.unreadable")), "/proc/self/mem");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
     EXPECT_STREQ(Reloaded().names[6], "Eio");
@@ -220,7 +220,7 @@ TEST_F(HighScoreSafety, FolderOrPipeGivesTheDefaultTable) {
         testing::internal::CaptureStderr();
         LoadHighScores();
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "poo: HIGHSCORE.DAT is not a file; the table starts afresh\n");
+                  "poo: HIGHSCORE.DAT is not a file; the table starts afresh, the file is kept\n");
         EXPECT_STREQ(g_highScores.names[0], "Welcome");
         ASSERT_TRUE(SaveHighScores());
         EXPECT_FALSE(fs::is_regular_file(File()));

@@ -1,5 +1,6 @@
 // The title screen: the intro's timeline, the cursor, the entries and the volume bars.
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 
@@ -332,7 +333,7 @@ TEST_F(MainMenu, EntriesLeadToTheirScreensAndTheCursorComesHome) {
 
 class MenuQuit : public GameRun, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
+TEST_P(MenuQuit, EndsTheProgramAndTheShutDownSavesTheTable) {
     SkipIntro();
     InsertHighScore("Quitter", 55);
     if (GetParam()) {
@@ -341,9 +342,12 @@ TEST_P(MenuQuit, EndsTheProgramAndSavesTheTable) {
     } else {
         Pass({DIK_ESCAPE});
     }
-    EXPECT_NE(ReadText(folder_.Path() + "HIGHSCORE.DAT").find("[Quitter:55]"), std::string::npos);
     EXPECT_TRUE(Pass());
     EXPECT_FALSE(Pass());
+    // The one save of the run is the shut-down's.
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT"));
+    Finish();
+    EXPECT_NE(ReadText(folder_.Path() + "HIGHSCORE.DAT").find("[Quitter:55]"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEntryOrEscape, MenuQuit, ::testing::Bool());
