@@ -1,26 +1,13 @@
 # Run by CPack once it has made the .deb: packs the same files again as dpkg-deb packs them, so
-# that one commit gives the same bytes whoever builds it, wherever, whenever. Every date is
-# SOURCE_DATE_EPOCH, else the time of the last commit, else that of the changelog's last entry
-# (a copy of the sources without git); the files belong to root, in the order of their names,
-# with a "./" entry, both archives compressed with xz.
+# that one commit gives the same bytes whoever builds it, wherever, whenever. Every date is the
+# one tools/source-date.sh gives; the files belong to root, in the order of their names, with a
+# "./" entry, both archives compressed with xz.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
 
-set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(epoch STREQUAL "")
-    execute_process(COMMAND git -C ${CPACK_POO_SOURCE_DIR} log -1 --format=%ct
-                    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
-if(epoch STREQUAL "")
-    file(STRINGS ${CPACK_POO_SOURCE_DIR}/packaging/changelog.in signature REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^.*>  " "" released "${signature}")
-    execute_process(COMMAND date -u -d "${released}" +%s OUTPUT_VARIABLE epoch
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: ${epoch}")
-endif()
+execute_process(COMMAND ${CPACK_POO_SOURCE_DIR}/tools/source-date.sh OUTPUT_VARIABLE epoch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     set(tree ${deb}.tree)
