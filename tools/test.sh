@@ -2,8 +2,8 @@
 # Sets the machine up, checks the house rules (tools/check-rules.sh), and runs every test three
 # times: as built, built with AddressSanitizer and UndefinedBehaviorSanitizer, and built with clang
 # (no name hiding another, the blend of machines without SSE2, the fuzz targets given a bounded
-# run); builds the Windows zip and runs it under Wine; then plays the web build in Chromium.
-# Warnings are errors in every build.
+# run); builds the Windows zip and runs it under Wine; then plays the web build in Chromium; last,
+# follows the README from an empty Debian 12. Warnings are errors in every build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/setup.sh"
@@ -40,4 +40,8 @@ web_start=$SECONDS
 npm ci --prefix "$top/tests/web" --no-audit --no-fund --silent
 (cd "$top/tests/web" && node --test)
 echo "The web build and its tests took $((SECONDS - web_start)) s."
-echo "All tests passed, plain, under the sanitizers, with clang, on Windows under Wine and in the browser."
+
+# From an empty Debian 12, as the README says, to playing and to the installed package.
+"$top/tests/install/from_empty_debian.sh" "$top"
+echo "All tests passed, plain, under the sanitizers, with clang, on Windows under Wine, in the browser" \
+    "and from an empty Debian."
