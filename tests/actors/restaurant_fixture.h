@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "input/keyboard.h"
 #include "play/play_loop.h"
+#include "tests/support/put_food.h"
 
 // A look down a line: the watcher on (x, y) looking along facing, Poo on (pooX, pooY) and,
 // unless blockerX is -1, another actor standing on (blockerX, blockerY).
@@ -81,20 +82,6 @@ class RestaurantTest : public ::testing::Test {
         cop->facing = facing;
         cop->ClaimTile(x, y);
         return cop;
-    }
-
-    static int16_t PutFood(int16_t kind, int16_t x, int16_t y) {
-        const int16_t slot = FirstFreeFoodSlot();
-        g_foods[slot] = new Food(kind, x, y, slot);
-        return slot;
-    }
-
-    static int FoodCount() {
-        int count = 0;
-        for (const Food* item : g_foods) {
-            count += item != nullptr ? 1 : 0;
-        }
-        return count;
     }
 
     // A case of a table starts from a restaurant of its own, as a test does.

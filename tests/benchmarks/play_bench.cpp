@@ -1,4 +1,4 @@
-// One frame of play through the frame driver on the headless backend, at full load (four cops
+// One frame of play through the game's own loop on the headless backend, at full load (four cops
 // and 48 dishes on the floor) and over a table of loads.
 //
 // Every timed frame is one of play: before each frame Poo's stomach is filled and the clock is
@@ -12,17 +12,10 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "bench_game.h"
+#include "tests/support/game_runner.h"
+#include "tests/support/put_food.h"
 
 namespace {
-
-int FoodCount() {
-    int count = 0;
-    for (const Food* food : g_foods) {
-        count += food != nullptr ? 1 : 0;
-    }
-    return count;
-}
 
 // Dishes on the first free floor tiles until there are that many; extra ones are taken away.
 void SetDishes(int dishes) {
@@ -31,9 +24,8 @@ void SetDishes(int dishes) {
     }
     for (int16_t y = 0; y < kMapRows && FoodCount() < dishes; ++y) {
         for (int16_t x = 0; x < kMapColumns && FoodCount() < dishes; ++x) {
-            int16_t slot = FirstFreeFoodSlot();
             if (!g_map->IsBlocked(x, y) && !g_map->HasFood(x, y)) {
-                g_foods[slot] = new Food(static_cast<int16_t>(slot % kDishKinds), x, y, slot);
+                PutFood(static_cast<int16_t>(FirstFreeFoodSlot() % kDishKinds), x, y);
             }
         }
     }
@@ -51,44 +43,41 @@ bool PooIsFree() {
 
 // A new game from the title screen, brought to that many cops and dishes. False when a cop
 // caught Poo before the last one came in.
-bool TryOpenRestaurant(BenchGame& game, int cops, int dishes) {
+bool TryOpenRestaurant(GameRunner& game, int cops, int dishes) {
     g_gameMode = ModeGameStart;
-    game.Frame();
+    game.Pass();
     while (g_modeState == PhaseGetReady) {
-        game.Frame();
+        game.Pass();
     }
     // Poo starts in the doorway; he steps aside so that the cops can come in.
-    HeadlessSetKey(DIK_LEFT, true);
-    for (int i = 0; i < 30; ++i) {
-        game.Frame();
-    }
-    HeadlessReleaseAllKeys();
+    game.Passes(30, {DIK_LEFT});
     for (int i = 0; i < 600 && g_activeCops < cops && PooIsFree(); ++i) {
         g_poo->stomach = kStomachMax;
         HoldClock(cops);
-        game.Frame();
+        game.Pass();
     }
     SetDishes(dishes);
     return PooIsFree() && g_activeCops == cops;
 }
 
-void OpenRestaurant(BenchGame& game, int cops, int dishes) {
+void OpenRestaurant(GameRunner& game, int cops, int dishes) {
     while (!TryOpenRestaurant(game, cops, dishes)) {
-        game.Tap(DIK_ESCAPE);
+        game.Pass({DIK_ESCAPE});
     }
 }
 
 void PlayFrames(benchmark::State& state, int cops, int dishes) {
-    BenchGame game;
+    GameRunner game;
+    game.StartAtTheTitle();
     OpenRestaurant(game, cops, dishes);
     int restarts = 0;
     for (auto _ : state) {
         g_poo->stomach = kStomachMax;
         HoldClock(cops);
-        game.Frame();
+        game.Pass();
         if (!PooIsFree()) {
             state.PauseTiming();
-            game.Tap(DIK_ESCAPE);
+            game.Pass({DIK_ESCAPE});
             OpenRestaurant(game, cops, dishes);
             ++restarts;
             state.ResumeTiming();

@@ -2,7 +2,6 @@
 // screen to the menu, with the steps of a game that play tests need.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "actors/food.h"
@@ -13,6 +12,7 @@
 #include "play/game_over.h"
 #include "play/game_start.h"
 #include "tests/support/game_run.h"
+#include "tests/support/put_food.h"
 
 class PlayTest : public GameRun {
    protected:
@@ -57,17 +57,5 @@ class PlayTest : public GameRun {
             Pass();
         }
         ASSERT_EQ(g_modeState, PhaseNameEntry);
-    }
-
-    // A food item put down as the Chef does, in the first free slot.
-    Food* PutFood(int16_t kind, int16_t x, int16_t y) {
-        int16_t slot = FirstFreeFoodSlot();
-        g_foods[slot] = new Food(kind, x, y, slot);
-        return g_foods[slot];
-    }
-
-    int FoodCount() const {
-        return static_cast<int>(std::count_if(std::begin(g_foods), std::end(g_foods),
-                                              [](const Food* food) { return food != nullptr; }));
     }
 };

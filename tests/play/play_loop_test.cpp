@@ -122,7 +122,7 @@ TEST_F(PlayTest, RestaurantGoesOnAndCopsComeInAfterPooIsLost) {
 TEST_F(PlayTest, EatingFreezesTheRestaurantButNotTheClock) {
     StartPlaying();
     PutFood(FoodChicken, 7, 0);
-    Food* far = PutFood(FoodOrange, 3, 4);
+    Food* far = g_foods[PutFood(FoodOrange, 3, 4)];
     int frames = 0;
     while (!g_poo->IsEating() && frames++ < 100) {
         Pass({DIK_LEFT});
