@@ -1,8 +1,15 @@
-"""Composes and renders the four tunes into assets/music/ (WAV, then lame to MP3)."""
+"""Composes and renders the four tunes into assets/music/ (WAV, then lame to MP3).
+
+The sequencer plays at 22,050 Hz, the band of our chip sound; each tune is then raised to the
+sound card's 44,100 Hz by sox's steepest converter, so that no resampler stands between the file
+and the player, and shaped to leave room around 1 to 3 kHz for the voices. A looping tune is
+filtered round its loop: its end runs on into its start, and its start follows its end.
+"""
 import os
 import subprocess
 import sys
 import tempfile
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sequencer import Song  # noqa: E402
@@ -116,15 +123,54 @@ def high_score():
 TUNES = {"theme.mp3": theme, "cooking.mp3": cooking, "gameover.mp3": game_over, "highscore.mp3": high_score}
 
 
+RATE = 44100
+BIT_RATE = "112"
+# A gentle dip where speech carries its words, so that the voices stand clear of the tune.
+ROOM_FOR_VOICES = ["equalizer", "1300", "1.1q", "-5", "equalizer", "2600", "1.1q", "-4"]
+WRAP_SECONDS = 2  # of the tune on either side, so that its filters meet their own loop
+
+
+def frames(path):
+    with wave.open(path) as w:
+        return w.getframerate(), w.readframes(w.getnframes())
+
+
+def write_frames(path, rate, data):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(data)
+
+
+def raise_rate(song_wav, out_wav, loop, tmp):
+    """The song at RATE with room for the voices; a loop as one turn of itself."""
+    rate, data = frames(song_wav)
+    wrap = WRAP_SECONDS * rate * 2
+    around = (data[-wrap:], data[:wrap]) if loop else (bytes(wrap), bytes(wrap))
+    wrapped = os.path.join(tmp, "wrapped.wav")
+    write_frames(wrapped, rate, around[0] + data + around[1])
+    raised = os.path.join(tmp, "raised.wav")
+    subprocess.run(["sox", "-D", wrapped, "-b", "16", raised, *ROOM_FOR_VOICES,
+                    "rate", "-v", str(RATE)], check=True)
+    _, high = frames(raised)
+    scale = RATE // rate
+    start = wrap * scale
+    write_frames(out_wav, RATE, high[start:start + len(data) * scale])
+
+
 def main(root):
     out_dir = os.path.join(root, "assets", "music")
     os.makedirs(out_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         for name, compose in TUNES.items():
+            song = compose()
             wav = os.path.join(tmp, name + ".wav")
-            compose().write_wav(wav)
-            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "96", "--resample", "22.05", wav,
-                            os.path.join(out_dir, name)], check=True)
+            song.write_wav(wav)
+            high = os.path.join(tmp, name + ".44.wav")
+            raise_rate(wav, high, song.mix.loop, tmp)
+            subprocess.run(["lame", "--quiet", "-m", "m", "-b", BIT_RATE, "--lowpass", "11.5", "--resample", "44.1",
+                            high, os.path.join(out_dir, name)], check=True)
 
 
 if __name__ == "__main__":
