@@ -39,3 +39,22 @@ def bitmap_sizes():
 def sound_files():
     """The sound files by slot: "beep.wav", "hello.wav", ..."""
     return re.findall(r'"([^"]+)"', _table("audio/sound.cpp", "kSoundFiles"))
+
+
+def spoken_sounds():
+    """The sound files that speak, by the game's own list of them."""
+    enum = re.search(r"enum SoundId\s*\{(.*?)\};", _source("audio/sound.h"), re.S).group(1)
+    ids = re.findall(r"\b(Snd\w+)", enum)
+    files = sound_files()
+    return [files[ids.index(name)] for name in re.findall(r"\b(Snd\w+)",
+                                                          _table("audio/sound.h", "kSpokenSounds"))]
+
+
+def platform_constant(name):
+    """A whole-number constant of platform/platform.h, such as kMusicUnderSpeech."""
+    return int(re.search(name + r"\s*=\s*(-?\d+);", _source("platform/platform.h")).group(1))
+
+
+def starting_volume(name):
+    """The volume setting the game starts with, such as g_musicVolume."""
+    return int(re.search(name + r"\s*=\s*(-?\d+);", _source("core/game_state.cpp")).group(1))

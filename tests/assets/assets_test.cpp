@@ -1,6 +1,7 @@
 // Checks the committed pictures, sounds and tunes against what the game's loaders expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,28 @@ TEST_P(SoundTest, IsShortEightBitMonoPcmAt11025) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundTest, testing::ValuesIn(kSoundFiles));
 
+// Stored with dither, a voice's quiet passages stay a little above silence rather than being
+// rounded to it: no 20 ms between its first and last sound is all at the silent level.
+TEST(VoiceTest, NoPassageOfAVoiceIsStoredAsSilence) {
+    constexpr size_t kPassage = 11025 / 50;
+    for (SoundId id : kSpokenSounds) {
+        const auto d = ReadFile(std::string("assets/sound/") + kSoundFiles[id]);
+        ASSERT_GE(d.size(), 44u) << kSoundFiles[id];
+        const std::vector<unsigned char> samples(d.begin() + 44, d.begin() + 44 + U32(d, 40));
+        const auto first =
+            std::find_if(samples.begin(), samples.end(), [](unsigned char v) { return v != 128; });
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), [](unsigned char v) {
+                              return v != 128;
+                          }).base();
+        size_t silent = 0;
+        for (auto at = first; at < last; ++at) {
+            silent = *at == 128 ? silent + 1 : 0;
+            ASSERT_LT(silent, kPassage)
+                << kSoundFiles[id] << " at sample " << (at - samples.begin());
+        }
+    }
+}
+
 class TuneTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(TuneTest, StartsWithAnMp3Frame) {
@@ -123,6 +146,10 @@ TEST_P(TuneTest, StartsWithAnMp3Frame) {
     ASSERT_LT(at + 1, d.size());
     EXPECT_EQ(d[at], 0xff);
     EXPECT_EQ(d[at + 1] & 0xe0, 0xe0) << "frame sync";
+    // Stored at the sound card's rate, so that no resampler stands between the tune and the
+    // player: MPEG-1 at 44,100 Hz.
+    EXPECT_EQ((d[at + 1] >> 3) & 3, 3) << "MPEG-1";
+    EXPECT_EQ((d[at + 2] >> 2) & 3, 0) << "44,100 Hz";
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, TuneTest,

@@ -109,20 +109,28 @@ def speak(voice, text, tmp, data):
     return vibrato(samples, *sway) if sway else samples
 
 
-def main(root):
-    out_dir = os.path.join(root, "assets", "sound")
-    os.makedirs(out_dir, exist_ok=True)
+def made():
+    """Each effect as (file name, samples in -1..1), before it is stored in 8 bits."""
     with tempfile.TemporaryDirectory() as tmp:
         data = espeak_data(tmp)
         for name, (voice, text) in SPOKEN.items():
-            write_wav(os.path.join(out_dir, name), level(finish(trim(speak(voice, text, tmp, data)))))
+            yield name, level(finish(trim(speak(voice, text, tmp, data))))
     for name, make in SYNTHESISED.items():
-        write_wav(os.path.join(out_dir, name), level(finish(make())))
+        yield name, level(finish(make()))
+
+
+def main(root):
+    out_dir = os.path.join(root, "assets", "sound")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, samples in made():
+        write_wav(os.path.join(out_dir, name), samples)
 
 
 if __name__ == "__main__":
     sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    from game_tables import sound_files
+    from game_tables import sound_files, spoken_sounds
     if sorted(sound_files()) != sorted([*SPOKEN, *SYNTHESISED]):
         raise SystemExit("the sounds made here are not the sounds the game loads")
+    if sorted(spoken_sounds()) != sorted(SPOKEN):
+        raise SystemExit("the voices made here are not the sounds the game says speak")
     main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))

@@ -1,5 +1,6 @@
 """Sample helpers and the 8-bit mono WAV writer the game's sound slots expect."""
 import math
+import random
 import struct
 
 RATE = 11025
@@ -11,9 +12,24 @@ LOUDNESS = -20.5
 HEADROOM = 0.49
 
 
+# The rounding to 8 bits is dithered (triangular, two steps wide), so that quiet passages keep
+# their shape as a steady hiss below them rather than stepping or falling to silence. The dither
+# comes from a fixed seed, so each run writes the same bytes. It is not noise-shaped: at 11025 Hz
+# shaping only moves the hiss into the 2 to 5 kHz the ear is keenest at, or into the voices' own
+# low notes, and both measure worse (tools/sound/rounding.py).
+DITHER_SEED = 11025
+
+
+def to_bytes(samples, seed=DITHER_SEED):
+    """samples: floats in -1..1, as unsigned 8-bit levels 1..255."""
+    rng = random.Random(seed)
+    return bytes(128 + max(-127, min(127, round(s * 127 + rng.random() - rng.random())))
+                 for s in samples)
+
+
 def write_wav(path, samples):
     """samples: floats in -1..1. Written as unsigned 8-bit PCM, mono, 11025 Hz."""
-    data = bytes(max(1, min(255, 128 + int(round(s * 127)))) for s in samples)
+    data = to_bytes(samples)
     fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE, 1, 8)
     body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt
     body += b"data" + struct.pack("<I", len(data)) + data
