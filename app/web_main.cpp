@@ -1,8 +1,10 @@
 // The browser's entry point. The page reads the stored files first, then starts the game and runs
 // one pass of the message loop for every step its frame scheduler decides on. The build exports
-// these three functions by name to the page.
+// these functions by name to the page.
 #include "app/main_window.h"
+#include "core/game_state.h"
 #include "scores/high_score_file.h"
+#include "screens/main_menu.h"
 
 extern "C" {
 
@@ -25,6 +27,21 @@ void PooWebKeepTable() {
     if (g_highScoresLoaded) {
         SaveHighScores();
     }
+}
+
+// What the page follows for a player on a phone: play, while which the screen is kept awake; and
+// on the title the entry the star is on and the entry a touch on the picture names, so that the
+// page walks the star there and chooses it.
+int PooWebInPlay() {
+    return g_gameMode == ModePlay ? 1 : 0;
+}
+
+int PooWebMenuItem() {
+    return g_gameMode == ModeMenu ? g_menuItem : -1;
+}
+
+int PooWebMenuEntryAt(int x, int y) {
+    return MenuEntryAt(x, y);
 }
 
 }  // extern "C"

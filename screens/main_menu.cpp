@@ -36,6 +36,11 @@ namespace {
 constexpr int16_t kCurtainGone = -320;
 constexpr int16_t kCurtainOpenForKeys = -60;
 constexpr BounceRule kPanelBounce{0.5, -4.0, 10};
+// The entries' rows, the star's column on the left to the panel's right edge.
+constexpr int32_t kFirstEntryTop = 136;
+constexpr int32_t kEntryHeight = 16;
+constexpr int32_t kEntriesLeft = 168;
+constexpr int32_t kEntriesRight = 306;
 
 // Lowers (-1) or raises (+1) the volume whose bar is on screen.
 void ChangeShownVolume(int direction) {
@@ -230,7 +235,7 @@ void DrawMenu() {
     DrawText("Help!");
     SetTextBox(193, 184, 300, 190);
     DrawText("Quit");
-    BlitSprite(168, 136 + 16 * g_menuItem, 23, 21, g_menuStar);
+    BlitSprite(kEntriesLeft, kFirstEntryTop + kEntryHeight * g_menuItem, 23, 21, g_menuStar);
     if (g_soundVolumeShown) {
         DrawVolumeBar(g_soundVolumeIcon, g_soundVolume / kSoundVolumeStep);
     }
@@ -258,6 +263,15 @@ void ApplySoundVolume(int32_t volume) {
     for (int slot = 0; slot < kSoundCount; ++slot) {
         SetSoundVolume(slot, volume);
     }
+}
+
+int MenuEntryAt(int32_t x, int32_t y) {
+    if (g_gameMode != ModeMenu || g_curtainOffset > kCurtainOpenForKeys || x < kEntriesLeft ||
+        x >= kEntriesRight || y < kFirstEntryTop) {
+        return -1;
+    }
+    int entry = (y - kFirstEntryTop) / kEntryHeight;
+    return entry <= ItemQuit ? entry : -1;
 }
 
 void ResetMenu() {

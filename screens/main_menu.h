@@ -34,5 +34,8 @@ extern uint8_t g_plusHeld;
 
 void RunMenu();
 void ApplySoundVolume(int32_t volume);
+// The entry drawn at that point of the screen; -1 for none, off the title, or while the curtain
+// still holds the arrows.
+int MenuEntryAt(int32_t x, int32_t y);
 // Puts the menu back as it is when the program starts, intro and all.
 void ResetMenu();

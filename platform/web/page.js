@@ -126,6 +126,7 @@
 
   var touch = PooTouch.create(page, kScanCodes);
   var fullScreenButton = document.getElementById('full-screen');
+  var nameField = document.getElementById('name');
 
   // The largest whole scale that fits the window beside the touch controls, in the screen's own
   // pixels, so that every game pixel is the same square of them at any zoom, and the picture
@@ -261,6 +262,10 @@
   }
 
   function onKeyDown(event) {
+    // The device's keyboard types into the touch controls' name field, which hands on the text.
+    if (event.target === nameField) {
+      return;
+    }
     touch.show(false);
     if (!event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
       learnLayout(event.code, event.key);
@@ -333,9 +338,60 @@
       runPass();
       nextStep += kStepMs;
     }
+    keepAwake();
+  }
+
+  // A touch on a title entry walks the star there, one arrow press every other pass (the menu
+  // moves once per press), then chooses it with Enter.
+  var menuTarget = -1;
+  var steered = false;
+  function touchPicture(event) {
+    if (event.pointerType !== 'touch' || page.state !== 'running') {
+      return;
+    }
+    var box = canvas.getBoundingClientRect();
+    menuTarget = Module._PooWebMenuEntryAt(Math.floor((event.clientX - box.left) * 320 / box.width),
+                                           Math.floor((event.clientY - box.top) * 240 / box.height));
+  }
+
+  function steerMenu() {
+    var item = menuTarget < 0 ? -1 : Module._PooWebMenuItem();
+    if (item < 0 || steered) {
+      menuTarget = item < 0 ? -1 : menuTarget;
+      steered = false;
+      return;
+    }
+    if (item === menuTarget) {
+      page.pressed[kScanCodes.Enter] = 1;
+      menuTarget = -1;
+    } else {
+      page.pressed[kScanCodes[item < menuTarget ? 'ArrowDown' : 'ArrowUp']] = 1;
+      steered = true;
+    }
+  }
+
+  // While a game is played on a touch device the screen stays on, where the browser can.
+  var wakeLock = null;
+  function keepAwake() {
+    var wanted = touch.shown && !document.hidden && Module._PooWebInPlay() === 1;
+    if (wanted && !wakeLock && navigator.wakeLock) {
+      wakeLock = navigator.wakeLock.request('screen');
+      wakeLock.then(function(lock) {
+        lock.addEventListener('release', function() {
+          wakeLock = null;
+        });
+      }, function() {});
+    } else if (!wanted && wakeLock) {
+      var held = wakeLock;
+      wakeLock = null;
+      held.then(function(lock) {
+        lock.release();
+      }, function() {});
+    }
   }
 
   function runPass() {
+    steerMenu();
     page.clock = Math.floor(page.steps * kStepMs);
     Module._PooWebPass();
     ++page.steps;
@@ -702,6 +758,7 @@
       }
     });
     document.addEventListener('pointermove', showFullScreenButton);
+    canvas.addEventListener('pointerdown', touchPicture);
     // A long press is no menu on a touch device.
     document.addEventListener('contextmenu', function(event) {
       if (touch.shown) {

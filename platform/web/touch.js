@@ -1,7 +1,8 @@
 // The controls a phone or a tablet plays with: a direction pad that holds an arrow key while a
 // finger rests on it (sliding turns), and buttons for belch, Enter, Escape and pause, each finger
 // on its own, so Poo walks and belches at once. They sit beside the picture in landscape and below
-// it in portrait, never on it.
+// it in portrait, never on it. A name is typed on the device's own keyboard, through a text field
+// in the pad's place that hands each character to the game.
 var PooTouch = (function() {
   'use strict';
 
@@ -16,6 +17,7 @@ var PooTouch = (function() {
     var controls = document.getElementById('touch');
     var pad = document.getElementById('pad');
     var buttons = document.getElementById('buttons');
+    var name = document.getElementById('name');
     var fingers = {};
     var api = {shown: false, onChange: function() {}};
 
@@ -97,6 +99,43 @@ var PooTouch = (function() {
       event.preventDefault();
     });
 
+    // The field holds the name as typed; each change reaches the game as the characters that
+    // differ, after as many erasures as it took back.
+    var given = '';
+    name.addEventListener('input', function() {
+      var now = name.value;
+      var same = 0;
+      while (same < given.length && same < now.length && given[same] === now[same]) {
+        ++same;
+      }
+      page.typeText('\b'.repeat(given.length - same) + now.slice(same));
+      given = now;
+    });
+    name.addEventListener('keydown', function(event) {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        page.pressed[codes.Enter] = 1;
+      }
+    });
+
+    function followTyping() {
+      var typing = api.shown && page.textWanted;
+      if (typing === !name.hidden) {
+        return;
+      }
+      name.hidden = !typing;
+      pad.style.visibility = typing ? 'hidden' : '';
+      api.onChange();
+      if (typing) {
+        name.value = '';
+        given = '';
+        name.focus();
+      } else {
+        name.blur();
+      }
+    }
+    document.addEventListener('pootextwanted', followTyping);
+
     api.show = function(show) {
       if (show !== api.shown) {
         api.shown = show;
@@ -104,6 +143,7 @@ var PooTouch = (function() {
         fingers = {};
         holdKeys();
         api.onChange();
+        followTyping();
       }
     };
 
@@ -135,8 +175,9 @@ var PooTouch = (function() {
         {left: width / 2, top: picture.top + picture.height, width: width / 2,
          height: height - picture.top - picture.height},
       ];
-      [pad, buttons].forEach(function(group, i) {
-        var space = spaces[i];
+      [[pad, spaces[0]], [buttons, spaces[1]], [name, spaces[0]]].forEach(function(pair) {
+        var group = pair[0];
+        var space = pair[1];
         group.style.left = Math.round(space.left + (space.width - group.offsetWidth) / 2) + 'px';
         group.style.top = Math.round(space.top + (space.height - group.offsetHeight) / 2) + 'px';
       });

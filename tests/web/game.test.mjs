@@ -1,11 +1,9 @@
 // The web build in Debian's Chromium: served from dist/web on a free local port, played through
 // the page as a player would, and watched through the canvas's own pixels.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { test } from 'node:test';
-import { kFloor, kSidePanel, kTitle, likeness, openGame, startPlaying, top, waitForLikeness,
-         withBrowser } from './page.mjs';
+import { highScoreScript, kFloor, kSidePanel, kTitle, likeness, openGame, playScript, startPlaying,
+         tableOnScreen, waitForLikeness, withBrowser } from './page.mjs';
 
 test('the title shows, Enter starts a game, Escape goes back to the menu', async () => {
   await withBrowser([], async (browser) => {
@@ -25,73 +23,6 @@ test('the title shows, Enter starts a game, Escape goes back to the menu', async
     assert.deepEqual(page.errors, []);
   });
 });
-
-const kLetters = {
-  A: 30, B: 48, C: 46, D: 32, E: 18, F: 33, G: 34, H: 35, I: 23, J: 36, K: 37, L: 38, M: 50,
-  N: 49, O: 24, P: 25, Q: 16, R: 19, S: 31, T: 20, U: 22, V: 47, W: 17, X: 45, Y: 21, Z: 44,
-};
-
-// A short game that makes a high score (the same game as the replay test's, from the same seed),
-// played frame by frame through the page's own keys and passes.
-function highScoreScript() {
-  const names = { RETURN: 28, RIGHT: 205, LEFT: 203, UP: 200, DOWN: 208, LSHIFT: 42,
-                  BACK: 14, ESCAPE: 1, SPACE: 57, LCONTROL: 29 };
-  const frames = {};
-  const text = readFileSync(join(top, 'tests', 'replay', 'high_score.keys'), 'utf8');
-  for (const line of text.split('\n')) {
-    const fields = line.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean);
-    if (fields.length < 2) {
-      continue;
-    }
-    const [from, to = from] = fields[0].split('-').map(Number);
-    const codes = fields.slice(1).map((name) => names[name] ?? kLetters[name]);
-    assert.ok(codes.every(Boolean), `a key of the script is unknown: ${line}`);
-    for (let frame = from; frame <= to; ++frame) {
-      frames[frame] = (frames[frame] || []).concat(codes);
-    }
-  }
-  return frames;
-}
-
-// Each key held as the script says; a letter or Backspace going down types as a US keyboard's
-// would.
-async function playScript(page, frames, until) {
-  const typed = { 14: '\b' };
-  for (const [letter, code] of Object.entries(kLetters)) {
-    typed[code] = letter;
-  }
-  await page.evaluate(({ frames, until, typed }) => {
-    pooPage.state = 'scripted';
-    let before = [];
-    while (pooPage.steps <= until) {
-      const now = frames[pooPage.steps] || [];
-      pooPage.held.fill(0);
-      for (const code of now) {
-        pooPage.held[code] = 1;
-        if (typed[code] && !before.includes(code)) {
-          pooPage.typeText(now.includes(42) ? typed[code] : typed[code].toLowerCase());
-        }
-      }
-      before = now;
-      pooPage.pass();
-    }
-    pooPage.held.fill(0);
-  }, { frames, until, typed });
-}
-
-// The names and scores of the table on the canvas: where its white letters are (the cast and the
-// rows' colours around them move).
-async function tableOnScreen(page) {
-  return page.evaluate(() => {
-    const rgba = document.getElementById('picture').getContext('2d')
-                     .getImageData(80, 55, 190, 165).data;
-    let letters = '';
-    for (let i = 0; i < rgba.length; i += 4) {
-      letters += rgba[i] + rgba[i + 1] + rgba[i + 2] > 360 ? '#' : '.';
-    }
-    return letters;
-  });
-}
 
 // The table is kept when the player quits from the menu, and when the page is just left.
 const kWaysToLeave = [

@@ -2,7 +2,7 @@
 // on it, none at all without touch, and nothing of the page's own over the picture.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { kTitle, openGame, waitForLikeness, withBrowser } from './page.mjs';
+import { kTitle, openGame, picture, waitForLikeness, withBrowser } from './page.mjs';
 
 const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Escape', 'Pause'];
 
@@ -65,6 +65,20 @@ for (const phone of kPhones) {
     });
   });
 }
+
+test('a touch on a title entry walks the star there and chooses it', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await phoneContext(browser, kPhones[0]));
+    await startByTouch(page);
+    await waitForLikeness(page, kTitle, undefined, 10000);
+    const box = await page.locator('#picture').boundingBox();
+    const scale = box.width / 320;
+    // "High Scores", the second entry: the star walks down one and Enter shows the table.
+    await page.touchscreen.tap(box.x + 230 * scale, box.y + 160 * scale);
+    await waitForLikeness(page, picture(110), { left: 0, right: 80 }, 3000);
+    assert.deepEqual(page.errors, []);
+  });
+});
 
 test('a key hides the touch controls, and the next touch shows them again', async () => {
   await withBrowser([], async (browser) => {
