@@ -102,30 +102,29 @@ void Poo::ReadInput() {
     }
     targetX = tileX;
     targetY = tileY;
-    if (KeyDown(DIK_UP) && dx == 0) {
+    if (ActionHeld(ActionUp) && dx == 0) {
         facing = DirUp;
         pushUp = 1;
         TryStep(DirUp, holdUp);
-    } else if (KeyDown(DIK_DOWN) && dx == 0) {
+    } else if (ActionHeld(ActionDown) && dx == 0) {
         facing = DirDown;
         pushDown = 1;
         TryStep(DirDown, holdDown);
-    } else if (KeyDown(DIK_LEFT) && dy == 0) {
+    } else if (ActionHeld(ActionLeft) && dy == 0) {
         facing = DirLeft;
         pushLeft = 1;
         TryStep(DirLeft, holdLeft);
-    } else if (KeyDown(DIK_RIGHT) && dy == 0) {
+    } else if (ActionHeld(ActionRight) && dy == 0) {
         facing = DirRight;
         pushRight = 1;
         TryStep(DirRight, holdRight);
-    } else if ((KeyDown(DIK_LCONTROL) || KeyDown(DIK_RCONTROL)) && state == PooStand &&
-               cloudActive == 0) {
+    } else if (ActionHeld(ActionBelch) && state == PooStand && cloudActive == 0) {
         Belch();
     }
-    if (!KeyDown(DIK_UP) && !KeyDown(DIK_DOWN)) {
+    if (!ActionHeld(ActionUp) && !ActionHeld(ActionDown)) {
         dy = 0;
     }
-    if (!KeyDown(DIK_LEFT) && !KeyDown(DIK_RIGHT)) {
+    if (!ActionHeld(ActionLeft) && !ActionHeld(ActionRight)) {
         dx = 0;
     }
     if (state == PooEat || state == PooBelch) {

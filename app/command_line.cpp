@@ -8,6 +8,7 @@
 #include "core/data_folder.h"
 #include "core/printable.h"
 #include "core/settings.h"
+#include "input/controls_text.h"
 #include "platform/platform.h"
 
 namespace {
@@ -72,13 +73,17 @@ std::string UsageText() {
                "Without --window or --fullscreen the window starts as it was left, full screen\n"
                "the first time.\n"
                "\n"
-               "Keys: arrows walk, Control belches, Enter chooses, Escape goes back or quits,\n"
-               "P or Pause pauses, S or M with minus and plus set the volumes, F11 or Alt+Enter\n"
-               "switches between window and full screen, F12 saves a screenshot (in\n"
-               "screenshots/ of the data folder). A gamepad plays too: the d-pad or left stick\n"
-               "walks, A belches, Start is Enter, B and Back are Escape.\n"
-               "\n"
-               "Sounds and music (sound/ and music/) are looked for:\n  ") +
+               "Keys: ") +
+           MoveKeysText("arrows") + " walk, " + ActionKeysText(ActionBelch, "Control") +
+           " belches, " + ActionKeysText(ActionPause, "P or Pause") +
+           " pauses (key_up, key_down,\n"
+           "key_left, key_right, key_belch and key_pause in poo.cfg choose others), Enter\n"
+           "chooses, Escape goes back or quits, S or M with minus and plus set the volumes,\n"
+           "F11 or Alt+Enter switches between window and full screen, F12 saves a screenshot\n"
+           "(in screenshots/ of the data folder). A gamepad plays too: the d-pad or left\n"
+           "stick walks, A belches, Start is Enter, B and Back are Escape.\n"
+           "\n"
+           "Sounds and music (sound/ and music/) are looked for:\n  " +
            PlatformAssetPlaces() +
            "\n"
            "High scores and settings are kept in DIR, else in the player's data folder:\n  " +
@@ -96,11 +101,16 @@ int RunCommandLine(int argc, const char* const* argv) {
         std::fprintf(stderr, "poo: %s\n", error.c_str());
         return kBadCommandLine;
     }
-    if (line.help || line.version) {
-        std::fputs((line.help ? UsageText() : VersionText()).c_str(), stdout);
+    if (line.version) {
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
+    // The usage names the keys in force, the player's own among them.
     ChooseDataFolder(line.dataFolder);
     LoadSettings();
+    if (line.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
     return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen, line.verbose);
 }

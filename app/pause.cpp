@@ -24,9 +24,14 @@ bool g_pausedByKey = false;
 bool g_pauseKeyHeld = false;  // P or Pause was down in the frame before
 std::vector<uint16_t> g_pausedPicture;
 
-// P is a letter while a name is typed; the Pause key pauses there too.
+// P, or a key of the player's that types, is a letter while a name is typed; the Pause key
+// pauses there too.
 bool PauseKeyPressed() {
-    bool held = KeyDown(DIK_PAUSE) || (KeyDown(DIK_P) && g_modeState != PhaseNameEntry);
+    bool held = false;
+    for (uint8_t code : ActionKeys(ActionPause)) {
+        bool types = PlatformLayoutKey(code) != 0;
+        held = held || (KeyDown(code) && !(types && g_modeState == PhaseNameEntry));
+    }
     bool pressed = held && !g_pauseKeyHeld;
     g_pauseKeyHeld = held;
     return pressed;

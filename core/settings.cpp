@@ -1,9 +1,11 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "core/printable.h"
+#include "core/scan_codes.h"
 
 Settings g_settings;
 
@@ -51,12 +53,60 @@ std::string FormatFullScreen(const Settings& settings) {
     return settings.fullScreen ? "1" : "0";
 }
 
+constexpr uint8_t kUpKeys[] = {DIK_UP};
+constexpr uint8_t kDownKeys[] = {DIK_DOWN};
+constexpr uint8_t kLeftKeys[] = {DIK_LEFT};
+constexpr uint8_t kRightKeys[] = {DIK_RIGHT};
+constexpr uint8_t kBelchKeys[] = {DIK_LCONTROL, DIK_RCONTROL};
+constexpr uint8_t kPauseKeys[] = {DIK_P, DIK_PAUSE};
+constexpr std::span<const uint8_t> kDefaultKeys[kPlayActionCount] = {
+    kUpKeys, kDownKeys, kLeftKeys, kRightKeys, kBelchKeys, kPauseKeys};
+
+// Key names as the key scripts write them, separated by spaces; one name at least.
+template <PlayAction action>
+bool ParseKeys(const std::string& value, Settings& settings, std::string& complaint) {
+    std::vector<uint8_t> codes;
+    size_t start = 0;
+    while ((start = value.find_first_not_of(" \t", start)) != std::string::npos) {
+        size_t end = std::min(value.find_first_of(" \t", start), value.size());
+        int code = KeyCodeByName(std::string_view(value).substr(start, end - start));
+        if (code < 0) {
+            complaint = "takes key names such as UP, W or SPACE, separated by spaces";
+            return false;
+        }
+        codes.push_back(static_cast<uint8_t>(code));
+        start = end;
+    }
+    if (codes.empty()) {
+        complaint = "takes one key name at least, such as UP, W or SPACE";
+        return false;
+    }
+    settings.keys[action] = codes;
+    return true;
+}
+
+// Empty for the game's own keys: a file gets no line of them unless the player wrote one.
+template <PlayAction action>
+std::string FormatKeys(const Settings& settings) {
+    std::string names;
+    for (uint8_t code : settings.keys[action]) {
+        names += (names.empty() ? "" : " ") + std::string(KeyName(code));
+    }
+    return names;
+}
+
 constexpr std::array kKeys{
     SettingKey{"sound_volume", ParseVolume<&Settings::soundVolume, 0, 100, 10>,
                FormatNumber<&Settings::soundVolume>},
     SettingKey{"music_volume", ParseVolume<&Settings::musicVolume, 0, 10000, 1000>,
                FormatNumber<&Settings::musicVolume>},
     SettingKey{"fullscreen", ParseFullScreen, FormatFullScreen},
+    SettingKey{"key_up", ParseKeys<ActionUp>, FormatKeys<ActionUp>},
+    SettingKey{"key_down", ParseKeys<ActionDown>, FormatKeys<ActionDown>},
+    SettingKey{"key_left", ParseKeys<ActionLeft>, FormatKeys<ActionLeft>},
+    SettingKey{"key_right", ParseKeys<ActionRight>, FormatKeys<ActionRight>},
+    SettingKey{"key_belch", ParseKeys<ActionBelch>, FormatKeys<ActionBelch>},
+    SettingKey{"key_pause", ParseKeys<ActionPause>, FormatKeys<ActionPause>},
 };
 
 const SettingKey* FindKey(std::string_view name) {
@@ -138,6 +188,15 @@ void ParseLine(std::string_view line, Settings& settings, std::string& complaint
 
 }  // namespace
 
+std::span<const uint8_t> DefaultKeys(PlayAction action) {
+    return kDefaultKeys[action];
+}
+
+std::span<const uint8_t> ActionKeys(PlayAction action) {
+    const std::vector<uint8_t>& chosen = g_settings.keys[action];
+    return chosen.empty() ? DefaultKeys(action) : std::span<const uint8_t>(chosen);
+}
+
 std::span<const SettingKey> SettingKeys() {
     return kKeys;
 }
@@ -164,7 +223,10 @@ Settings ParseSettings(const std::string& text, const Settings& defaults,
 std::string SettingsText(const Settings& settings) {
     std::string text;
     for (const SettingKey& key : kKeys) {
-        text += std::string(key.name) + "=" + key.format(settings) + "\n";
+        std::string value = key.format(settings);
+        if (!value.empty()) {
+            text += std::string(key.name) + "=" + value + "\n";
+        }
     }
     return text;
 }

@@ -1,17 +1,35 @@
 // The player's settings that outlive a run, and their text: lines of name=value.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+// The actions of play the player may give keys of his own.
+enum PlayAction : uint8_t {
+    ActionUp,
+    ActionDown,
+    ActionLeft,
+    ActionRight,
+    ActionBelch,
+    ActionPause
+};
+constexpr int kPlayActionCount = 6;
+
 struct Settings {
     int32_t soundVolume = 100;   // 0..100 percent, in steps of 10
     int32_t musicVolume = 9000;  // 0..10000, in steps of 1000
     bool fullScreen = true;
+    // The keys the player chose for each action, by scan code; none: the game's own.
+    std::array<std::vector<uint8_t>, kPlayActionCount> keys{};
     bool operator==(const Settings&) const = default;
 };
+
+// The game's own keys of an action, and the keys in force for it now.
+std::span<const uint8_t> DefaultKeys(PlayAction action);
+std::span<const uint8_t> ActionKeys(PlayAction action);
 
 // One name the settings text knows, with how its value is read and written. A new setting is a
 // field of Settings and one row of SettingKeys().

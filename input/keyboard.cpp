@@ -26,6 +26,15 @@ bool LabelDown(int32_t printed) {
     return false;
 }
 
+bool ActionHeld(PlayAction action) {
+    for (uint8_t code : ActionKeys(action)) {
+        if (KeyDown(code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int InitInput() {
     g_inputReady = true;
     return 1;

@@ -1,6 +1,9 @@
 #include "screens/help_pages.h"
 
+#include <string>
+
 #include "core/game_state.h"
+#include "input/controls_text.h"
 #include "input/keyboard.h"
 #include "video/display.h"
 #include "video/font.h"
@@ -39,15 +42,6 @@ const HelpText kHelpTexts[] = {
      "depending on how many condiments he's eaten and what type of condiments he's "
      "eaten. KETCHUP is the worst, MUSTARD is a little better, SOY SAUCE is nice, and "
      "HOT SAUCE is the absolute tastiest!"},
-    {3, 3, 115, 0, "Controls"},
-    {3, 3, 5, 24, "Arrow Keys - Move"},
-    {3, 3, 5, 40, "Control - Belch"},
-    {3, 3, 5, 56, "P or Pause - Pause"},
-    {3, 3, 5, 72, "F12 - Screenshot"},
-    {3, 3, 5, 88, "Gamepad: stick or pad moves, A belches, Start is Enter, B goes back"},
-    {3, 3, 5, 136,
-     "Hint: tapping the arrow keys lightly in one direction will cause Poo to turn, "
-     "but not move.  This is especially useful when Poo is being chased by the law."},
     {4, 4, 5, 0,
      "To change the volume of the sound or music, press S or M on the title screen "
      "and use the + and - keys to increase or decrease the volume."},
@@ -81,6 +75,37 @@ const HelpText kHelpTexts[] = {
      "01010111 00100001 ..."},
     {17, 17, 0, 0, "Alright, you win. Press ENTER or SPACE to reveal the meaning of life."},
 };
+
+constexpr int16_t kControlsPage = 3;
+constexpr int32_t kControlsLineSpacing = 16;  // from the top of a line's last row to the next
+
+// The controls page names the keys in force, the player's own from poo.cfg among them; each line
+// starts below the rows the one before took.
+void DrawControlsPage() {
+    const std::string lines[] = {
+        MoveKeysText("Arrow Keys") + " - Move",
+        ActionKeysText(ActionBelch, "Control") + " - Belch",
+        ActionKeysText(ActionPause, "P or Pause") + " - Pause",
+        "F11 or Alt+Enter - Full Screen",
+        "F12 - Screenshot",
+        "Escape - Back, or Quit",
+        "Gamepad: stick or pad moves, A belches, Start is Enter, B goes back",
+        std::string("Hint: tapping ") +
+            (PlayersOwnMoveKeys() ? "the keys that move Poo" : "the arrow keys") +
+            " lightly in one direction will cause Poo to turn, but not move.  This is especially "
+            "useful when Poo is being chased by the law.",
+    };
+    SetTextBox(115, 0, 305, 225);
+    DrawText("Controls");
+    int32_t top = 24;
+    for (const std::string& line : lines) {
+        SetTextBox(5, top, 305, 225);
+        if (!DrawText(line.c_str())) {
+            return;
+        }
+        top = TextLastLineTop(line.c_str()) + kControlsLineSpacing;
+    }
+}
 
 void LeaveHelp() {
     FillSurface(g_backBuffer, 0);
@@ -116,5 +141,8 @@ void RunHelp() {
             SetTextBox(text.left, text.top, 305, 225);
             DrawText(text.text);
         }
+    }
+    if (g_modeState == kControlsPage) {
+        DrawControlsPage();
     }
 }

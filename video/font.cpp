@@ -93,7 +93,11 @@ bool SetLineHeight(int32_t pixels) {
     return true;
 }
 
-bool DrawText(const char* text) {
+namespace {
+
+// Lays the text out in the text box, word by word, and draws it unless only measuring. The top
+// of its last line, or -1 when the text ran out of the bottom of the box.
+int32_t LayOutText(const char* text, bool draw) {
     size_t length = std::strlen(text);
     int32_t penX = g_textBox.left;
     int32_t measureEnd = g_textBox.left;
@@ -119,7 +123,7 @@ bool DrawText(const char* text) {
                 if (measureEnd > g_textBox.right) {
                     lineY += g_lineHeight;
                     if (lineY > g_textBox.bottom) {
-                        return false;
+                        return -1;
                     }
                     measureEnd = g_textBox.left + (measureEnd - penX);
                     penX = g_textBox.left;
@@ -127,11 +131,23 @@ bool DrawText(const char* text) {
                 }
             }
         }
-        BlitSprite(penX, lineY, g_currentFont.glyphWidth, g_currentFont.glyphHeight,
-                   g_currentFont.glyphs[GlyphOf(text[i])]);
+        if (draw) {
+            BlitSprite(penX, lineY, g_currentFont.glyphWidth, g_currentFont.glyphHeight,
+                       g_currentFont.glyphs[GlyphOf(text[i])]);
+        }
         penX += g_charAdvance;
     }
-    return true;
+    return lineY;
+}
+
+}  // namespace
+
+bool DrawText(const char* text) {
+    return LayOutText(text, true) >= 0;
+}
+
+int32_t TextLastLineTop(const char* text) {
+    return LayOutText(text, false);
 }
 
 void DrawNumber(int32_t value) {

@@ -34,4 +34,6 @@ bool SetLineHeight(int32_t pixels);
 // The font holds glyphs for space to "z"; DrawText shows any other byte as "!".
 bool FontCanDraw(char c);
 bool DrawText(const char* text);  // false when the text ran out of the bottom of the box
+// Where DrawText would put the top of the text's last line in the text box; -1 below its bottom.
+int32_t TextLastLineTop(const char* text);
 void DrawNumber(int32_t value);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/settings.h"
 #include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"
 
@@ -128,6 +129,18 @@ TEST_F(CommandLineRun, HelpListsTheOptionsKeysAndFolders) {
     }
     EXPECT_EQ(err, "");
     ExpectNothingShownOrWritten();
+}
+
+// The usage names the keys in force: the player's own from poo.cfg of the data folder.
+TEST_F(CommandLineRun, HelpNamesThePlayersKeys) {
+    WriteText(folder.Path() + "poo.cfg", "key_up=W\nkey_belch=SPACE Z\n");
+    EXPECT_EQ(Run({"--help"}), 0);
+    g_settings = Settings{};
+    for (const char* part :
+         {"W, LEFT, DOWN, RIGHT walk,", "SPACE or Z belches,", "P or Pause pauses"}) {
+        EXPECT_NE(out.find(part), std::string::npos) << part << " in " << out;
+    }
+    EXPECT_EQ(err, "");
 }
 
 // Verbose, the game says in one line how its picture is shown; else it says nothing.

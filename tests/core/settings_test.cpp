@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/printable.h"
+#include "core/scan_codes.h"
 #include "core/settings.h"
 
 namespace {
@@ -51,6 +52,13 @@ TEST(Settings, ABadLineIsLeftOutAndTheOthersStillCount) {
         {"no name", "=1", "unknown setting \"\""},
         {"control characters", "\x01\x7f\xc2\x85=1", "unknown setting \"\\x01\\x7f\\xc2\\x85\""},
         {"a value of control characters", "fullscreen=\x1b[2J", "not \"\\x1b[2J\""},
+        {"a key the game has no name of", "key_belch=SPAC",
+         "key_belch takes key names such as UP, W or SPACE, separated by spaces, not \"SPAC\""},
+        {"one bad key among good ones", "key_left=A JUMP LEFT", "key_left takes key names"},
+        {"key names are exact", "key_up=w", "key_up takes key names"},
+        {"no key", "key_down=", "key_down takes one key name at least"},
+        {"only spaces for keys", "key_pause=  ", "key_pause takes one key name at least"},
+        {"a key action the game has not", "key_jump=SPACE", "unknown setting \"key_jump\""},
     };
     for (const Case& c : cases) {
         std::string text = "sound_volume=70\n" + std::string(c.line) + "\nmusic_volume=3000\n";
@@ -62,6 +70,31 @@ TEST(Settings, ABadLineIsLeftOutAndTheOthersStillCount) {
         EXPECT_NE(rejected[0].find(c.complaint), std::string::npos)
             << c.what << ": " << rejected[0];
     }
+}
+
+// Each action takes the keys named, in their order, in place of the game's own.
+TEST(Settings, KeyLinesGiveTheirActionsTheKeysNamed) {
+    std::vector<std::string> rejected;
+    Settings settings = ParseSettings(
+        "key_up=W UP\nkey_down=S\tDOWN\nkey_belch=SPACE\nkey_pause=TAB\nkey_right=D\nkey_right=L\n",
+        Settings{}, rejected);
+    EXPECT_TRUE(rejected.empty());
+    using Keys = std::vector<uint8_t>;
+    EXPECT_EQ(settings.keys[ActionUp], (Keys{DIK_W, DIK_UP}));
+    EXPECT_EQ(settings.keys[ActionDown], (Keys{DIK_S, DIK_DOWN}));
+    EXPECT_EQ(settings.keys[ActionLeft], Keys{});
+    EXPECT_EQ(settings.keys[ActionRight], Keys{DIK_L});  // the later line wins
+    EXPECT_EQ(settings.keys[ActionBelch], Keys{DIK_SPACE});
+    EXPECT_EQ(settings.keys[ActionPause], Keys{DIK_TAB});
+    // What is written reads back; the game's own keys are written as no line at all.
+    EXPECT_EQ(ParseSettings(SettingsText(settings), Settings{}, rejected), settings);
+    EXPECT_EQ(SettingsText(settings).find("key_left"), std::string::npos);
+    EXPECT_NE(SettingsText(settings).find("key_up=W UP\n"), std::string::npos);
+    // A change of a volume keeps the key lines as the player wrote them.
+    Settings louder = settings;
+    louder.soundVolume = 50;
+    const std::string text = "key_up=W   UP\nsound_volume=100\n";
+    EXPECT_EQ(RewriteSettings(text, settings, louder), "key_up=W   UP\nsound_volume=50\n");
 }
 
 TEST(Settings, EveryLineEndNotesAndAByteOrderMarkRead) {

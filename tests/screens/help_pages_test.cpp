@@ -1,9 +1,11 @@
 // The help, cast and credits pages, turned one press at a time.
 #include <algorithm>
+#include <array>
 
 #include "screens/help_pages.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
+#include "video/font.h"
 
 namespace {
 
@@ -96,6 +98,71 @@ TEST_F(HelpPages, EveryPageWrapsAtItsTextBox) {
         Pass({DIK_SPACE});
         Pass();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The controls page names the keys in force: the game's own, or the player's from poo.cfg, each
+// line below the rows of the one before.
+TEST_F(HelpPages, TheControlsPageNamesTheKeysInForce) {
+    struct Line {
+        int32_t top;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::array<std::vector<uint8_t>, kPlayActionCount> keys;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {"the game's own",
+         {},
+         {{24, "Arrow Keys - Move"},
+          {40, "Control - Belch"},
+          {56, "P or Pause - Pause"},
+          {72, "F11 or Alt+Enter - Full Screen"},
+          {88, "F12 - Screenshot"},
+          {104, "Escape - Back, or Quit"}}},
+        {"the player's",
+         {{{DIK_W, DIK_UP}, {DIK_S}, {DIK_A}, {DIK_D}, {DIK_SPACE}, {DIK_TAB}}},
+         {{24, "W/UP, A, S, D - Move"},
+          {40, "SPACE - Belch"},
+          {56, "TAB - Pause"},
+          {72, "F11 or Alt+Enter - Full Screen"}}},
+        {"a line of two rows",
+         {{{DIK_W, DIK_UP, DIK_I}, {DIK_S, DIK_DOWN, DIK_K}, {}, {}, {DIK_SPACE, DIK_Z}, {}}},
+         {{24, "W/UP/I, LEFT, S/DOWN/K, RIGHT - Move"},
+          {52, "SPACE or Z - Belch"},
+          {68, "P or Pause - Pause"}}},
+    };
+    OpenHelp();
+    for (const Case& c : cases) {
+        g_settings.keys = c.keys;
+        for (int turn = 0; turn < 3; ++turn) {
+            Pass({DIK_RETURN});
+            Pass();
+        }
+        ASSERT_EQ(g_modeState, 3) << c.what;
+        std::vector<uint16_t> page = Screen();
+        for (const Line& line : c.lines) {
+            FillSurface(g_backBuffer, 0);
+            SetTextBox(5, line.top, 305, 225);
+            DrawText(line.text);
+            auto row = [&](const std::vector<uint16_t>& picture, int32_t y) {
+                return std::vector<uint16_t>(picture.begin() + y * 320,
+                                             picture.begin() + (y + 12) * 320);
+            };
+            EXPECT_EQ(row(page, line.top), row(g_backBuffer->pixels, line.top))
+                << c.what << ": " << line.text;
+        }
+        Pass({DIK_ESCAPE});
+        Pass();
+        Choose(ItemHelp);
+        Pass();
+    }
+    g_settings = Settings{};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -323,4 +325,63 @@ TEST_F(SimTest, TextTypedIsTheGameOfTheKeysThatTypeIt) {
     ASSERT_EQ(byKeys.size(), 4700u);
     EXPECT_NE(byKeys[4300].find("\"playerName\":\"Zorp\""), std::string::npos) << byKeys[4300];
     EXPECT_EQ(byText, byKeys);
+}
+
+// The player's keys from poo.cfg in the working folder: a game walked with W, A, S, D and belched
+// with Space is the game of the arrows and Control; a line the game cannot take is told once and
+// leaves that action its own keys; without such lines the arrows play.
+TEST_F(SimTest, PlayersKeysFromPooCfgPlayTheGame) {
+    std::string arrows = ReadText(POO_SOURCE_DIR "/tests/replay/walk_eat_belch.keys");
+    std::string letters;
+    std::istringstream words(arrows);
+    const std::map<std::string, std::string> kBound = {
+        {"UP", "W"}, {"DOWN", "S"}, {"LEFT", "A"}, {"RIGHT", "D"}, {"LCONTROL", "SPACE"}};
+    for (std::string line; std::getline(words, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        std::string out;
+        while (fields >> word) {
+            auto bound = kBound.find(word);
+            out += (out.empty() ? "" : " ") + (bound == kBound.end() ? word : bound->second);
+        }
+        letters += out + "\n";
+    }
+    WriteFile(folder.Path() + "letters.keys", std::vector<uint8_t>(letters.begin(), letters.end()));
+    auto play = [&](const std::string& keys, const std::string& config, const char* name) {
+        std::string dir = Work();
+        if (!config.empty()) {
+            WriteFile(dir + "/poo.cfg", std::vector<uint8_t>(config.begin(), config.end()));
+        }
+        std::string trace = folder.Path() + name;
+        SimRun run = Run(
+            {"--frames", "3000", "--seed", "5", "--keys", keys, "--trace", trace, "--dir", dir});
+        EXPECT_EQ(run.exitCode, 0) << name;
+        std::vector<std::string> lines = Lines(ReadText(trace));
+        lines.push_back(run.err);
+        return lines;
+    };
+    const std::string byArrows = POO_SOURCE_DIR "/tests/replay/walk_eat_belch.keys";
+    const std::string byLetters = folder.Path() + "letters.keys";
+    const std::string bound = "key_up=W\nkey_down=S\nkey_left=A\r\nkey_right=D\nkey_belch=SPACE\n";
+    std::vector<std::string> arrowGame = play(byArrows, "", "arrows");
+    ASSERT_EQ(arrowGame.size(), 3001u);
+    std::vector<std::string> letterGame = play(byLetters, bound, "letters");
+    EXPECT_EQ(letterGame, arrowGame);
+    // Bound keys replace the game's own: the arrows no longer walk.
+    std::vector<std::string> arrowsBound = play(byArrows, bound, "arrows bound");
+    EXPECT_NE(GameState(arrowsBound[2999]), GameState(arrowGame[2999]));
+    // One key of each list is enough, and a list may hold the arrows again.
+    std::vector<std::string> both = play(
+        byArrows, "key_up=W UP\nkey_down=S DOWN\nkey_left=A LEFT\nkey_right=RIGHT D\n", "both");
+    EXPECT_EQ(both, arrowGame);
+    // A bad line: one message naming it, and the action keeps Control.
+    std::vector<std::string> bad = play(byArrows, "key_belch=SPAC\nkey_up=\n", "bad");
+    std::vector<std::string> told = Lines(bad.back());
+    ASSERT_EQ(told.size(), 2u) << bad.back();
+    EXPECT_NE(told[0].find("line 1"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("SPAC"), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("line 2"), std::string::npos) << told[1];
+    bad.pop_back();
+    arrowGame.pop_back();
+    EXPECT_EQ(bad, arrowGame);
 }

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// The scan code of a key name ("ESCAPE", "A", "UP"...), or -1 for a name the game does not know.
-int KeyCodeByName(const std::string& name);
+#include "core/scan_codes.h"
 
 struct KeyHold {
     uint64_t from;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/main_window.h"
+#include "app/settings_file.h"
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     }
 
     HeadlessReset();
+    // The settings of the working folder, the player's keys among them, as the game reads its own.
+    LoadSettings();
     HeadlessSetSeed(options.seed);
     HeadlessSetTime(0);
     if (!StartProgram()) {
