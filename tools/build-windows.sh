@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows and writes dist/poo-<version>-windows-x64.zip: poo.exe,
-# SDL2.dll, SDL2_mixer.dll, sound/, music/, LICENSE and README.txt in one folder.
+# SDL2.dll, SDL2_mixer.dll (all three stripped), sound/, music/, LICENSE, README.txt and licences/
+# with the notices of what poo.exe and the DLLs hold besides our code, in one folder. The same
+# sources make the same zip: the programs' time stamps and the entries' times are the date
+# tools/source-date.sh gives, the entries in the order of their names.
 #
 #   tools/build-windows.sh            the zip (installs what is missing; the libraries are built
 #                                     once into ${POO_CACHE:-$HOME/.cache/poo}/windows-x64/)
@@ -33,15 +36,33 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="poo-$version-windows-x64"
 stage="$build/zip/$name"
 rm -rf "$build/zip"
-mkdir -p "$stage" "$top/dist"
+mkdir -p "$stage/licences" "$top/dist"
+# strip writes SOURCE_DATE_EPOCH as a program's time stamp.
+SOURCE_DATE_EPOCH="$("$top/tools/source-date.sh")"
+export SOURCE_DATE_EPOCH
 x86_64-w64-mingw32-strip -o "$stage/poo.exe" "$build/poo.exe"
-cp "$libs/bin/SDL2.dll" "$libs/bin/SDL2_mixer.dll" "$stage/"
+for dll in SDL2.dll SDL2_mixer.dll; do
+    x86_64-w64-mingw32-strip -o "$stage/$dll" "$libs/bin/$dll"
+done
 cp -r "$top/assets/sound" "$top/assets/music" "$stage/"
-# Notepad's line ends, for the two texts a player opens.
-sed 's/$/\r/' "$top/LICENSE" >"$stage/LICENSE"
-sed -e "s/@VERSION@/$version/" -e 's/$/\r/' "$top/packaging/windows/README.txt.in" \
-    >"$stage/README.txt"
+# Notepad's line ends, for the texts a player opens.
+notepad() {
+    sed 's/$/\r/' "$1" >"$2"
+}
+notepad "$top/LICENSE" "$stage/LICENSE"
+sed -e "s/@VERSION@/$version/" "$top/packaging/windows/README.txt.in" >"$build/README.txt"
+notepad "$build/README.txt" "$stage/README.txt"
+# The notices as Debian gives them: of the sources the DLLs are built from (SDL2_mixer's holds
+# dr_mp3's, its MP3 decoder), and of the MinGW-w64 runtime (winpthreads among it) and GCC's
+# runtime, linked into poo.exe.
+. "$top/tools/deps/fetch-sources.sh"
+notepad "$POO_SDL2_SOURCE/debian/copyright" "$stage/licences/SDL2.txt"
+notepad "$POO_SDL2_MIXER_SOURCE/debian/copyright" "$stage/licences/SDL2_mixer.txt"
+notepad /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/MinGW-w64.txt"
+notepad /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC.txt"
+chmod -R u=rwX,go=rX "$build/zip"
+find "$build/zip" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 zip="$top/dist/$name.zip"
 rm -f "$zip"
-(cd "$build/zip" && zip -q -r -X "$zip" "$name")
+(cd "$build/zip" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip")
 echo "$zip"

@@ -32,6 +32,7 @@ CC=clang CXX=clang++ POO_CTEST_EXCLUDE='^package_deb$' \
 
 # The Windows build, cross-built into its zip and run under Wine.
 zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
+"$top/tests/windows/zip_test.sh" "$zip"
 "$top/tests/windows/run_under_wine.sh" "$zip" "$top/build/windows/test_windows.exe"
 
 # The web build, played in Debian's Chromium.

@@ -1,7 +1,9 @@
 """Makes the Windows program icon resources/poo.ico from the window icon resources/icon.bmp.
 
-The icon holds the 32x32 picture and a 64x64 one with every pixel doubled, both 32-bit with
-alpha; pixels the game treats as see-through (black once cut to 5-6-5) are see-through here too.
+The window icon is the 16x16 art with every pixel doubled. The program icon holds the art at 16,
+32, 48 and 64 pixels, each pixel drawn as a square, 32-bit with alpha; pixels the game treats as
+see-through (black once cut to 5-6-5) are see-through here too. The 256-pixel image is the
+desktop icon packaging/icons/256.png (tools/art/make_icons.py), as Windows takes it: a PNG.
 Needs only python3: python3 tools/art/make_icon.py [REPO]
 """
 import os
@@ -53,12 +55,15 @@ def icon_image(rows, scale):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
-    rows = read_bmp(os.path.join(root, "resources", "icon.bmp"))
-    images = [icon_image(rows, scale) for scale in (1, 2)]
+    art = [row[::2] for row in read_bmp(os.path.join(root, "resources", "icon.bmp"))[::2]]
+    images = [icon_image(art, scale) for scale in (1, 2, 3, 4)]
+    with open(os.path.join(root, "packaging", "icons", "256.png"), "rb") as f:
+        images.append((256, f.read()))
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in images:
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        # 0 stands for 256 in the directory's one byte.
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     out += b"".join(image for _, image in images)
     with open(os.path.join(root, "resources", "poo.ico"), "wb") as f:

@@ -3,14 +3,15 @@
 # target the system's own libraries do not serve, and prints the folder they are installed in:
 #
 #   tools/deps/build-libs.sh TARGET
-#       -> ${POO_CACHE:-$HOME/.cache/poo}/TARGET/sdl2-<version>-mixer-<version>/
+#       -> ${POO_CACHE:-$HOME/.cache/poo}/TARGET/sdl2-<version>-mixer-<version>-<recipe>/
 #          (include/, lib/ with lib/pkgconfig/ and lib/cmake/, bin/ with any DLLs)
 #
 # A target is a recipe in tools/deps/targets/TARGET.sh, sourced here with $top (the clone) set; it
 # fills three arrays: target_cmake (the configure command, e.g. cmake with a toolchain file, or a
 # wrapper such as emcmake before cmake), sdl2_options and mixer_options (each library's cache
 # options). Targets: windows-x64; web is the web build's own. A folder already built is used as it
-# is; the versions in its name keep builds of other versions apart.
+# is; the versions in its name keep builds of other versions apart, and a hash of the recipe and
+# of this script builds of other options.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 target="${1:?usage: build-libs.sh TARGET (one of: $(cd "$top/tools/deps/targets" && ls | sed 's/\.sh$//' | tr '\n' ' '))}"
@@ -20,7 +21,9 @@ find_recipe build-libs "$target"
 
 # shellcheck source=tools/deps/fetch-sources.sh
 . "$top/tools/deps/fetch-sources.sh"
-enter_cache "$target" "sdl2-$POO_SDL2_VERSION-mixer-$POO_SDL2_MIXER_VERSION"
+# A change to the recipe or to this builder makes a new folder.
+recipe_key="$(cat "$recipe" "$0" | sha256sum | cut -c1-8)"
+enter_cache "$target" "sdl2-$POO_SDL2_VERSION-mixer-$POO_SDL2_MIXER_VERSION-$recipe_key"
 
 target_cmake=()
 sdl2_options=()
@@ -28,10 +31,14 @@ mixer_options=()
 # shellcheck source=tools/deps/targets/windows-x64.sh
 . "$recipe"
 
+# The linker stamps each library with SOURCE_DATE_EPOCH: the date of its Debian version, so that
+# the same version is the same bytes whenever it is built.
 build() {
     local source="$1" work="$2"
     shift 2
     rm -rf "$work"
+    SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)"
+    export SOURCE_DATE_EPOCH
     "${target_cmake[@]}" -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >&2
     cmake --build "$work" -j "$(nproc)" >&2

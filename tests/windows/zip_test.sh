@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Windows zip as a player and a distributor take it: poo.exe and the DLLs stripped, the icon
+# at every size Explorer shows, a README.txt that names every key, the notices of what the
+# programs hold besides our code; and the same bytes again from a copy of the sources built in
+# another folder, every date in it the sources' own.
+# Usage: tests/windows/zip_test.sh ZIP
+set -euo pipefail
+top="$(cd "$(dirname "$0")/../.." && pwd)"
+zip="$(realpath "${1:?usage: zip_test.sh ZIP}")"
+export TZ=UTC
+work="$(mktemp -d /tmp/poo-zip-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+epoch="$("$top/tools/source-date.sh")"
+
+unzip -q "$zip" -d "$work/unpacked"
+folder="$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)"
+for program in poo.exe SDL2.dll SDL2_mixer.dll; do
+    x86_64-w64-mingw32-objdump -h "$folder/$program" | grep -q '\.debug' &&
+        fail "$program keeps its debugging information"
+    stamp="$(x86_64-w64-mingw32-objdump -p "$folder/$program" | sed -n 's/^Time\/Date\t\+//p')"
+    [ "$(date -d "$stamp" +%s)" = "$epoch" ] || fail "$program is stamped $stamp, not $(date -d "@$epoch")"
+done
+
+# Each image of the icon, 16 to 256 pixels, is in poo.exe as the resource compiler copies it.
+python3 - "$top/resources/poo.ico" "$folder/poo.exe" <<'EOF' || fail "the icon in poo.exe"
+import struct, sys
+icon, program = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
+count, = struct.unpack_from("<H", icon, 4)
+sizes = []
+for i in range(count):
+    width, _, _, _, _, _, length, offset = struct.unpack_from("<BBBBHHII", icon, 6 + 16 * i)
+    sizes.append(width or 256)
+    if icon[offset:offset + length] not in program:
+        sys.exit(f"the {width or 256}-pixel image is not in poo.exe")
+if sorted(sizes) != [16, 32, 48, 64, 256]:
+    sys.exit(f"the icon's sizes are {sorted(sizes)}")
+EOF
+
+readme="$(tr -d '\r' <"$folder/README.txt")"
+for key in "Arrow keys" Control Enter Space Escape "P or Pause" "S or M" "F11 or Alt+Enter" F12 \
+    '%APPDATA%\poo\screenshots\' gamepad; do
+    grep -q -F -- "$key" <<<"$readme" || fail "README.txt does not name $key"
+done
+
+# Whose code the programs hold, and under what terms.
+notices=(
+    "SDL2.txt|zlib"
+    "SDL2_mixer.txt|zlib"
+    "SDL2_mixer.txt|src/codecs/dr_libs/"
+    "MinGW-w64.txt|mingw-w64-libraries/winpthreads/"
+    "GCC.txt|GCC RUNTIME LIBRARY EXCEPTION"
+)
+for notice in "${notices[@]}"; do
+    file="${notice%%|*}" named="${notice#*|}"
+    grep -q -F -- "$named" "$folder/licences/$file" 2>/dev/null || fail "licences/$file does not name $named"
+done
+
+# Every entry dated the sources' date (to the two seconds a zip keeps), in the order of names.
+entries="$(unzip -Z -T "$zip" | grep -E '^[-d]')"
+while read -r _ _ _ _ _ _ when name; do
+    seconds="$(date -d "${when:0:8} ${when:9:2}:${when:11:2}:${when:13:2}" +%s)"
+    [ $((seconds - epoch)) -ge -2 ] && [ $((seconds - epoch)) -le 2 ] ||
+        fail "$name is dated $when, not $(date -d "@$epoch" +%Y%m%d.%H%M%S)"
+done <<<"$entries"
+names="$(awk '{ print $NF }' <<<"$entries")"
+[ "$names" = "$(LC_ALL=C sort <<<"$names")" ] || fail "the entries are not in the order of their names"
+
+# A copy of the same sources, built in another folder, makes the same zip.
+mkdir "$work/copy"
+git -C "$top" ls-files -z | tar -C "$top" --null -T - -cf - | tar -C "$work/copy" -xf -
+again="$(SOURCE_DATE_EPOCH="$epoch" "$work/copy/tools/build-windows.sh" 2>"$work/again.log" | tail -n 1)" ||
+    { tail -n 30 "$work/again.log" >&2; fail "the second build of the zip"; }
+cmp "$zip" "$again" || fail "two builds of the same sources give different zips"
+echo "The zip is stripped, carries its icon, keys and notices, and is the same bytes when built again."
