@@ -1,8 +1,6 @@
-// A real restaurant for the actor tests: the game's map, Poo, the Chef, the four cops and empty
-// food slots, with rand seeded so every run is the same.
+// A real restaurant for the actor tests, made by the game's own loading and game start: the map,
+// Poo, the Chef, the four cops and empty food slots, with rand seeded so every run is the same.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -15,7 +13,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "input/keyboard.h"
+#include "play/game_start.h"
 #include "play/play_loop.h"
+#include "tests/support/game_run.h"
 #include "tests/support/put_food.h"
 
 // A look down a line: the watcher on (x, y) looking along facing, Poo on (pooX, pooY) and,
@@ -28,40 +28,34 @@ struct SightCase {
     bool seen;
 };
 
-class RestaurantTest : public ::testing::Test {
+class RestaurantTest : public GameRun {
    protected:
     static constexpr uint32_t kFrameMs = 16;
 
+    // The actors need no sound: the program's folder is the scratch folder, with no sound/ or
+    // music/ to load at every new game.
+    std::string ProgramFolder() override { return folder_.Path(); }
+
+    // The restaurant the game's own loading and game start make.
     void SetUp() override {
+        GameRun::SetUp();
+        Start();
+        Pass();  // the loading screen makes Poo, the Chef and the cops
+        NewGame();
+    }
+
+    // The game start makes the map and puts everybody at the start; the floor is then cleared for
+    // the test to place whom it needs: nobody stands on a tile, and the game is in play.
+    void NewGame() {
+        RunGameStart();
+        for (const Actor* actor : std::initializer_list<const Actor*>{g_poo, g_chef}) {
+            g_map->ClearBlocked(actor->tileX, actor->tileY);
+            g_map->ClearOccupant(actor->tileX, actor->tileY);
+        }
         game::srand(1);
         std::memset(KeyState, 0, sizeof(KeyState));
         g_modeState = PhasePlaying;
         g_frameDelta = kFrameMs;
-        g_pointsPopup = PointsPopup{};
-        g_secretTimer = 0;
-        g_activeCops = 0;
-        g_clockMinutes = 0;
-        g_map = new RestaurantMap(kRestaurantLayout);
-        g_poo = new Poo();
-        g_chef = new Chef();
-        for (int16_t i = 0; i < kCopCount; ++i) {
-            g_cops[i] = new Cop(i);
-        }
-    }
-
-    void TearDown() override {
-        DestroyAllFoods();
-        delete g_map;
-        g_map = nullptr;
-        delete g_poo;
-        g_poo = nullptr;
-        delete g_chef;
-        g_chef = nullptr;
-        for (Cop*& cop : g_cops) {
-            delete cop;
-            cop = nullptr;
-        }
-        std::memset(KeyState, 0, sizeof(KeyState));
     }
 
     static void PlacePoo(int16_t x, int16_t y) {
@@ -84,10 +78,10 @@ class RestaurantTest : public ::testing::Test {
         return cop;
     }
 
-    // A case of a table starts from a restaurant of its own, as a test does.
+    // A case of a table starts from a restaurant of its own, as a new game after the last does.
     void FreshRestaurant() {
-        TearDown();
-        SetUp();
+        EndGame(kCopCount);
+        NewGame();
     }
 
     static void HoldKeys(std::initializer_list<uint8_t> keys) {
