@@ -105,6 +105,13 @@ int RunCommandLine(int argc, const char* const* argv) {
         std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
+    // A game whose scores cannot be kept is not played without a word.
+    std::string whyNot;
+    if (!line.help && !line.dataFolder.empty() && !PlatformMakeFolder(line.dataFolder, whyNot)) {
+        std::fprintf(stderr, "poo: --dir %s: %s\n", Quoted(line.dataFolder).c_str(),
+                     whyNot.c_str());
+        return kBadCommandLine;
+    }
     // The usage names the keys in force, the player's own among them.
     ChooseDataFolder(line.dataFolder);
     LoadSettings();

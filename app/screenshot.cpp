@@ -42,8 +42,10 @@ bool Save(const std::string& path, const uint16_t* pixels, int scale) {
 // game's picture under the dimming.
 void TakeScreenshot() {
     std::string folder = DataFolder() + "screenshots/";
-    if (!PlatformMakeFolder(folder)) {
-        std::fprintf(stderr, "poo: cannot make the folder %s for screenshots\n", folder.c_str());
+    std::string whyNot;
+    if (!PlatformMakeFolder(folder, whyNot)) {
+        std::fprintf(stderr, "poo: cannot make the folder %s for screenshots: %s\n", folder.c_str(),
+                     whyNot.c_str());
         return;
     }
     const uint16_t* pixels = g_primarySurface->pixels.data();

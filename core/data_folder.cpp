@@ -1,23 +1,37 @@
 #include "core/data_folder.h"
 
+#include "core/notice.h"
 #include "core/printable.h"
 #include "platform/platform.h"
 
 namespace {
 
 std::string g_chosenFolder;
+bool g_toldNoFolder = false;
 
 }  // namespace
 
 void ChooseDataFolder(const std::string& folder) {
     g_chosenFolder = folder;
+    g_toldNoFolder = false;
     if (!g_chosenFolder.empty() && g_chosenFolder.back() != '/') {
         g_chosenFolder += '/';
     }
 }
 
 std::string DataFolder() {
-    return g_chosenFolder.empty() ? PlatformDataFolder() : g_chosenFolder;
+    if (!g_chosenFolder.empty()) {
+        return g_chosenFolder;
+    }
+    std::string whyNone;
+    std::string folder = PlatformDataFolder(whyNone);
+    if (folder.empty() && !whyNone.empty() && !g_toldNoFolder) {
+        Tell("no data folder (" + Printable(whyNone) +
+             "); the high scores and settings are kept in the current folder, " +
+             Printable(PlatformCurrentFolder()));
+        g_toldNoFolder = true;
+    }
+    return folder;
 }
 
 std::string DataFolderName() {

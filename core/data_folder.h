@@ -7,7 +7,7 @@
 void ChooseDataFolder(const std::string& folder);
 
 // The chosen folder, else the player's data folder (made when missing), ending in '/'; empty for
-// the current folder.
+// the current folder. When there can be no data folder, one line says so, once.
 std::string DataFolder();
 // The same, for a message: "the current folder" rather than nothing.
 std::string DataFolderName();

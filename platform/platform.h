@@ -104,8 +104,9 @@ std::string PlatformFindAssetFolder(std::vector<std::string>& searched);
 
 // The player's own folder for the game's files (HIGHSCORE.DAT), ending in '/' and created by this
 // call when missing; empty for the current folder, where there is no such folder or it cannot be
-// made.
-std::string PlatformDataFolder();
+// made: then 'whyNone' says why in a few words, or is empty where the current folder is the
+// platform's own choice.
+std::string PlatformDataFolder(std::string& whyNone);
 
 // For the usage text: in a few words, where the assets are searched and where the player's data
 // folder is.
@@ -126,8 +127,9 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
 // puts it on the disk and then in place of 'path' in one step. False: 'path' is as it was, and
 // 'whyNot' says in a few words what failed.
 bool PlatformReplaceFile(const std::string& path, const std::string& contents, std::string& whyNot);
-// Makes the folder when it is missing; false when there is none after.
-bool PlatformMakeFolder(const std::string& path);
+// Makes the folder when it is missing, and the folders on the way to it; false when there is none
+// after, and then 'whyNot' says why in a few words.
+bool PlatformMakeFolder(const std::string& path, std::string& whyNot);
 // Gives 'path' the name 'newPath', never over anything already called that.
 bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 // Waits a little (a second at most) for the right to rewrite 'path' alone among the game's runs;
@@ -136,5 +138,7 @@ bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 constexpr int kPlatformLockHeld = -2;
 int PlatformLockFile(const std::string& path);
 void PlatformUnlockFile(int lock);
+// The current folder, for a message that says where files go.
+std::string PlatformCurrentFolder();
 // The folder of the running executable as the system tells it, ending in its separator.
 std::string PlatformExecutableFolder();

@@ -27,6 +27,8 @@ void HeadlessSetDisplayAvailable(bool available);
 void HeadlessSetKeyboardAvailable(bool available);
 void HeadlessSetAudioAvailable(bool available);
 void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
+// The files stay in the current folder, as ever, but for this reason the machine gives.
+void HeadlessSetNoDataFolder(const std::string& why);
 
 // The player closes the window: the next poll reports it.
 void HeadlessPostClose();

@@ -28,6 +28,7 @@ struct HeadlessMachine {
     const uint16_t* shown = nullptr;  // the picture shown last, not yet copied into frame
     uint32_t presentCount = 0;
     std::string programFolder;
+    std::string noDataFolder;  // why there is no data folder, as a machine may have none
 };
 
 HeadlessMachine g_machine;
@@ -73,6 +74,9 @@ void HeadlessSetKeyboardAvailable(bool available) {
 }
 void HeadlessSetProgramFolder(const std::string& folder) {
     g_machine.programFolder = folder;
+}
+void HeadlessSetNoDataFolder(const std::string& why) {
+    g_machine.noDataFolder = why;
 }
 void HeadlessPostClose() {
     g_machine.closePending = true;
@@ -195,7 +199,8 @@ std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
 }
 
 // The scores stay in the current folder, so that a run is wholly set up by its working folder.
-std::string PlatformDataFolder() {
+std::string PlatformDataFolder(std::string& whyNone) {
+    whyNone = g_machine.noDataFolder;
     return "";
 }
 

@@ -180,6 +180,11 @@ void PlatformUnlockFile(int lock) {
     }
 }
 
+std::string PlatformCurrentFolder() {
+    char path[PATH_MAX] = {};
+    return getcwd(path, sizeof path) != nullptr ? path : ".";
+}
+
 std::string PlatformExecutableFolder() {
     char path[PATH_MAX] = {};
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -190,8 +195,23 @@ std::string PlatformExecutableFolder() {
     return text.substr(0, text.rfind('/') + 1);
 }
 
-bool PlatformMakeFolder(const std::string& path) {
+bool PlatformMakeFolder(const std::string& path, std::string& whyNot) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), 0700);
+    }
+    if (mkdir(path.c_str(), 0700) == 0) {
+        return true;
+    }
+    int error = errno;
     struct stat status {};
-    return mkdir(path.c_str(), 0755) == 0 ||
-           (errno == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            return true;
+        }
+        error = ENOTDIR;
+    }
+    whyNot = error == ENOTDIR ? "it or a folder on the way to it is a file, not a folder"
+                              : std::strerror(error);
+    return false;
 }

@@ -1,4 +1,4 @@
-// The program's folder and the player's own folder, as SDL finds them on every system.
+// The program's folder, as SDL finds it on every system.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -13,15 +13,5 @@ std::string PlatformProgramFolder() {
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\')) {
         folder += '/';
     }
-    return folder;
-}
-
-std::string PlatformDataFolder() {
-    char* path = SDL_GetPrefPath("", "poo");
-    if (path == nullptr) {
-        return "";
-    }
-    std::string folder = path;
-    SDL_free(path);
     return folder;
 }

@@ -65,7 +65,7 @@ std::string PlatformFindAssetFolder(std::vector<std::string>&) {
 }
 
 // The page keeps this folder in the browser's storage.
-std::string PlatformDataFolder() {
+std::string PlatformDataFolder(std::string&) {
     return "/data/";
 }
 

@@ -181,6 +181,13 @@ void PlatformUnlockFile(int lock) {
     }
 }
 
+std::string PlatformCurrentFolder() {
+    DWORD length = GetCurrentDirectoryW(0, nullptr);
+    std::wstring path(length, L'\0');
+    length = GetCurrentDirectoryW(length, path.data());
+    return length == 0 ? "." : NarrowText(path.substr(0, length));
+}
+
 std::string PlatformExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -197,11 +204,28 @@ std::string PlatformExecutableFolder() {
     return NarrowText(path.substr(0, path.find_last_of(L"\\/") + 1));
 }
 
-bool PlatformMakeFolder(const std::string& path) {
+bool PlatformMakeFolder(const std::string& path, std::string& whyNot) {
     std::wstring wide = WideText(path);
+    // Each folder on the way, past a drive ("C:") or the server and share of a network name.
+    for (size_t separator = wide.find_first_of(L"\\/", 1); separator != std::wstring::npos;
+         separator = wide.find_first_of(L"\\/", separator + 1)) {
+        if (wide[separator - 1] != L':' && wide[separator - 1] != L'\\') {
+            CreateDirectoryW(wide.substr(0, separator).c_str(), nullptr);
+        }
+    }
     if (CreateDirectoryW(wide.c_str(), nullptr)) {
         return true;
     }
+    DWORD error = GetLastError();
     DWORD attributes = GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return true;
+        }
+        whyNot = "it is a file, not a folder";
+        return false;
+    }
+    SetLastError(error);
+    whyNot = LastErrorText();
+    return false;
 }

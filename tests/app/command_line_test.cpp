@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/data_folder.h"
 #include "core/settings.h"
 #include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"
@@ -165,6 +166,40 @@ TEST_F(CommandLineRun, BadOptionIsOneLineAndExitCodeTwo) {
     EXPECT_EQ(Run({"--dir"}), 2);
     EXPECT_EQ(err, "poo: --dir needs a folder\n");
     ExpectNothingShownOrWritten();
+}
+
+// --dir naming a folder that is not there: it is made, as the data folder is; one that cannot be
+// had is refused before anything is shown, in one line with exit code 2.
+TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
+    const std::string kLong(300, 'n');
+    struct Case {
+        const char* what;
+        std::string dir;
+        int code;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"missing, two deep", "new/scores", 0, ""},
+        {"a file", "file", 2,
+         "poo: --dir \"file\": it or a folder on the way to it is a file, not a folder\n"},
+        {"under a file", "file/scores", 2,
+         "poo: --dir \"file/scores\": it or a folder on the way to it is a file, not a folder\n"},
+        {"a name too long", kLong, 2, "poo: --dir \"" + kLong + "\": File name too long\n"},
+    };
+    WriteText(folder.Path() + "file", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessReset();
+        HeadlessPostClose();
+        EXPECT_EQ(Run({"--dir", c.dir.c_str()}), c.code);
+        EXPECT_EQ(err, c.said);
+        if (c.code == 0) {
+            EXPECT_TRUE(std::filesystem::exists(folder.Path() + c.dir + "/HIGHSCORE.DAT"));
+        } else {
+            EXPECT_EQ(HeadlessPresentCount(), 0u);
+        }
+    }
+    ChooseDataFolder("");
 }
 
 }  // namespace

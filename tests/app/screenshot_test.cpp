@@ -86,11 +86,17 @@ TEST_F(Screenshot, APausedGameIsKeptUndimmed) {
 }
 
 TEST_F(Screenshot, AFolderThatCannotBeMadeIsToldOnStandardError) {
-    ChooseDataFolder(folder.Path() + "missing/deeper");
+    WriteText(folder.Path() + "file", "");
+    ChooseDataFolder(folder.Path() + "file/deeper");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Pass({DIK_F12}), "");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot make the folder"),
-              std::string::npos);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        said.find("cannot make the folder " + folder.Path() +
+                  "file/deeper/screenshots/ for screenshots: it or a folder on the way to it is a "
+                  "file"),
+        std::string::npos)
+        << said;
 }
 
 }  // namespace
