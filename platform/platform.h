@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scan_codes.h"
+
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 

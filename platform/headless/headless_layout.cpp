@@ -9,22 +9,24 @@
 
 namespace {
 
-constexpr uint8_t kBackspace = 14;
-constexpr uint8_t kLeftShift = 42;
-constexpr uint8_t kRightShift = 54;
-
 // Scan code, the key's own character and the one Shift gives.
 constexpr std::tuple<uint8_t, char, char> kUsLayout[] = {
-    {2, '1', '!'},  {3, '2', '@'},   {4, '3', '#'},  {5, '4', '$'},  {6, '5', '%'},
-    {7, '6', '^'},  {8, '7', '&'},   {9, '8', '*'},  {10, '9', '('}, {11, '0', ')'},
-    {12, '-', '_'}, {13, '=', '+'},  {16, 'q', 'Q'}, {17, 'w', 'W'}, {18, 'e', 'E'},
-    {19, 'r', 'R'}, {20, 't', 'T'},  {21, 'y', 'Y'}, {22, 'u', 'U'}, {23, 'i', 'I'},
-    {24, 'o', 'O'}, {25, 'p', 'P'},  {26, '[', '{'}, {27, ']', '}'}, {30, 'a', 'A'},
-    {31, 's', 'S'}, {32, 'd', 'D'},  {33, 'f', 'F'}, {34, 'g', 'G'}, {35, 'h', 'H'},
-    {36, 'j', 'J'}, {37, 'k', 'K'},  {38, 'l', 'L'}, {39, ';', ':'}, {40, '\'', '"'},
-    {41, '`', '~'}, {43, '\\', '|'}, {44, 'z', 'Z'}, {45, 'x', 'X'}, {46, 'c', 'C'},
-    {47, 'v', 'V'}, {48, 'b', 'B'},  {49, 'n', 'N'}, {50, 'm', 'M'}, {51, ',', '<'},
-    {52, '.', '>'}, {53, '/', '?'},  {57, ' ', ' '},
+    {DIK_1, '1', '!'},          {DIK_2, '2', '@'},           {DIK_3, '3', '#'},
+    {DIK_4, '4', '$'},          {DIK_5, '5', '%'},           {DIK_6, '6', '^'},
+    {DIK_7, '7', '&'},          {DIK_8, '8', '*'},           {DIK_9, '9', '('},
+    {DIK_0, '0', ')'},          {DIK_MINUS, '-', '_'},       {DIK_EQUALS, '=', '+'},
+    {DIK_Q, 'q', 'Q'},          {DIK_W, 'w', 'W'},           {DIK_E, 'e', 'E'},
+    {DIK_R, 'r', 'R'},          {DIK_T, 't', 'T'},           {DIK_Y, 'y', 'Y'},
+    {DIK_U, 'u', 'U'},          {DIK_I, 'i', 'I'},           {DIK_O, 'o', 'O'},
+    {DIK_P, 'p', 'P'},          {DIK_LBRACKET, '[', '{'},    {DIK_RBRACKET, ']', '}'},
+    {DIK_A, 'a', 'A'},          {DIK_S, 's', 'S'},           {DIK_D, 'd', 'D'},
+    {DIK_F, 'f', 'F'},          {DIK_G, 'g', 'G'},           {DIK_H, 'h', 'H'},
+    {DIK_J, 'j', 'J'},          {DIK_K, 'k', 'K'},           {DIK_L, 'l', 'L'},
+    {DIK_SEMICOLON, ';', ':'},  {DIK_APOSTROPHE, '\'', '"'}, {DIK_GRAVE, '`', '~'},
+    {DIK_BACKSLASH, '\\', '|'}, {DIK_Z, 'z', 'Z'},           {DIK_X, 'x', 'X'},
+    {DIK_C, 'c', 'C'},          {DIK_V, 'v', 'V'},           {DIK_B, 'b', 'B'},
+    {DIK_N, 'n', 'N'},          {DIK_M, 'm', 'M'},           {DIK_COMMA, ',', '<'},
+    {DIK_PERIOD, '.', '>'},     {DIK_SLASH, '/', '?'},       {DIK_SPACE, ' ', ' '},
 };
 
 constexpr int32_t kAsOnUs = -1;
@@ -60,12 +62,12 @@ int32_t PlatformLayoutKey(uint8_t scanCode) {
 }
 
 void TypeKeysPressed(const uint8_t before[256], const uint8_t now[256], std::u32string& typed) {
-    bool shift = (now[kLeftShift] & 0x80) != 0 || (now[kRightShift] & 0x80) != 0;
+    bool shift = (now[DIK_LSHIFT] & 0x80) != 0 || (now[DIK_RSHIFT] & 0x80) != 0;
     for (int code = 0; code < 256; ++code) {
         if ((now[code] & 0x80) == 0 || (before[code] & 0x80) != 0) {
             continue;
         }
-        if (code == kBackspace) {
+        if (code == DIK_BACK) {
             typed += kTypedErase;
         }
         for (auto [key, plain, shifted] : kUsLayout) {

@@ -8,26 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
-
-constexpr uint8_t kEscape = 1;
-constexpr uint8_t kReturn = 28;
-constexpr uint8_t kControl = 29;
-constexpr uint8_t kUp = 200;
-constexpr uint8_t kLeft = 203;
-constexpr uint8_t kRight = 205;
-constexpr uint8_t kDown = 208;
 
 // Past a third of the way the stick counts as pushed, so a worn stick at rest is not.
 constexpr Sint16 kStickPushed = 11000;
 
 constexpr std::pair<SDL_GameControllerButton, uint8_t> kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, kUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kRight},
-    {SDL_CONTROLLER_BUTTON_A, kControl},      {SDL_CONTROLLER_BUTTON_START, kReturn},
-    {SDL_CONTROLLER_BUTTON_B, kEscape},       {SDL_CONTROLLER_BUTTON_BACK, kEscape},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
+    {SDL_CONTROLLER_BUTTON_A, DIK_LCONTROL},     {SDL_CONTROLLER_BUTTON_START, DIK_RETURN},
+    {SDL_CONTROLLER_BUTTON_B, DIK_ESCAPE},       {SDL_CONTROLLER_BUTTON_BACK, DIK_ESCAPE},
 };
 
 std::vector<SDL_GameController*> g_pads;
@@ -99,10 +92,10 @@ void ReadGamepads(uint8_t keys[256]) {
         }
         Sint16 x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
         Sint16 y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-        for (auto [pushed, code] : {std::pair{x <= -kStickPushed, kLeft},
-                                    {x >= kStickPushed, kRight},
-                                    {y <= -kStickPushed, kUp},
-                                    {y >= kStickPushed, kDown}}) {
+        for (auto [pushed, code] : {std::pair{x <= -kStickPushed, DIK_LEFT},
+                                    {x >= kStickPushed, DIK_RIGHT},
+                                    {y <= -kStickPushed, DIK_UP},
+                                    {y >= kStickPushed, DIK_DOWN}}) {
             if (pushed) {
                 keys[code] = 0x80;
             }

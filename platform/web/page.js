@@ -21,7 +21,7 @@
   var kDataFolder = '/data';
 
   // The keys the game knows, by the browser's key position, as set-1 scan codes (extended keys
-  // as 0x80 + code).
+  // as 0x80 + code): the table of platform/scan_codes.h, which a test holds this copy to.
   var kScanCodes = {
     Escape: 1, Digit1: 2, Digit2: 3, Digit3: 4, Digit4: 5, Digit5: 6, Digit6: 7, Digit7: 8,
     Digit8: 9, Digit9: 10, Digit0: 11, Minus: 12, Equal: 13, Backspace: 14, Tab: 15, KeyQ: 16,

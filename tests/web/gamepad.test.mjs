@@ -11,14 +11,16 @@ import { kFloor, kSidePanel, kTitle, openGame, startPlaying, top, waitForLikenes
 const kStandardButtons = { A: 0, B: 1, BACK: 8, START: 9, DPAD_UP: 12, DPAD_DOWN: 13,
                            DPAD_LEFT: 14, DPAD_RIGHT: 15 };
 
-// The desktop's pairs of button and scan code, from platform/sdl/gamepad.cpp.
+// The desktop's pairs of button and key, from platform/sdl/gamepad.cpp, with the keys' scan codes
+// from platform/scan_codes.h.
 function desktopButtons() {
-  const source = readFileSync(join(top, 'platform', 'sdl', 'gamepad.cpp'), 'utf8');
+  const keys = readFileSync(join(top, 'platform', 'scan_codes.h'), 'utf8');
   const codes = {};
-  for (const [, name, value] of source.matchAll(/constexpr uint8_t (k\w+) = (\d+);/g)) {
+  for (const [, name, value] of keys.matchAll(/(DIK_\w+) = (\d+),/g)) {
     codes[name] = Number(value);
   }
-  const pairs = [...source.matchAll(/\{SDL_CONTROLLER_BUTTON_(\w+), (k\w+)\}/g)]
+  const source = readFileSync(join(top, 'platform', 'sdl', 'gamepad.cpp'), 'utf8');
+  const pairs = [...source.matchAll(/\{SDL_CONTROLLER_BUTTON_(\w+), (DIK_\w+)\}/g)]
                     .map(([, button, code]) => ({ button, code: codes[code] }));
   assert.ok(pairs.length > 0 && pairs.every((pair) => pair.code > 0), 'no table in gamepad.cpp');
   return pairs;
