@@ -27,6 +27,10 @@ cp -r "$top"/assets/music "$out"/
 cp "$top"/platform/web/{index.html,page.js,touch.js,gamepad.js,service-worker.js,poo.webmanifest} \
    "$out"/
 python3 "$top"/tools/art/make_icons.py "$top" --web "$out"
+# The notice of what poo.js and poo.wasm hold besides our code: emscripten's runtime (its C and
+# C++ libraries among it), as Debian gives it.
+mkdir -p "$out"/licences
+cp /usr/share/doc/emscripten/copyright "$out"/licences/emscripten.txt
 echo "dist/web: build $(python3 "$top"/tools/stamp-web-build.py "$out")"
 size="$(du -sb "$out" | cut -f1)"
 echo "dist/web: $size bytes"
