@@ -2,7 +2,8 @@
 // on it, none at all without touch, and nothing of the page's own over the picture.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { kTitle, openGame, picture, waitForLikeness, withBrowser } from './page.mjs';
+import { highScoreScript, kTitle, openGame, picture, playScript, startPlaying, tableOnScreen,
+         waitForLikeness, withBrowser } from './page.mjs';
 
 const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Escape', 'Pause'];
 
@@ -148,6 +149,137 @@ test('on the desktop no controls show, and nothing covers the picture', async ()
     assert.equal(shown.different, 0, `${shown.different} pixels of the picture are not the game's`);
     await page.mouse.move(500, 300);
     assert.ok(await page.isVisible('#full-screen'), 'the button did not come back on a move');
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+// The high-score game of the replays, with Poo belching as he turns left, in scan codes by frame.
+function belchingGame() {
+  const frames = highScoreScript();
+  for (let frame = 1650; frame <= 1700; ++frame) {
+    frames[frame] = frame <= 1655 ? [203, 29] : [203];
+  }
+  return frames;
+}
+
+const kTouchable = [1, 28, 29, 200, 203, 205, 208];
+
+// Where a finger goes for each key the controls hold: the pad's finger (one for every arrow, so
+// it slides from one to the next) and one finger for each button.
+async function fingerPlaces(page) {
+  const middle = async (selector) => {
+    const box = await page.locator(selector).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2, reach: box.width * 0.35 };
+  };
+  const pad = await middle('#pad');
+  return {
+    200: { id: 1, x: pad.x, y: pad.y - pad.reach }, 208: { id: 1, x: pad.x, y: pad.y + pad.reach },
+    203: { id: 1, x: pad.x - pad.reach, y: pad.y }, 205: { id: 1, x: pad.x + pad.reach, y: pad.y },
+    29: { id: 2, ...(await middle('[aria-label="Belch"]')) },
+    28: { id: 3, ...(await middle('[aria-label="Enter"]')) },
+    1: { id: 4, ...(await middle('[aria-label="Escape"]')) },
+  };
+}
+
+// Plays frames through the touch controls, frame by frame: before each pass the fingers on the
+// screen are those of the keys the frame holds.
+async function touchPlayer(page, touchscreen) {
+  const places = await fingerPlaces(page);
+  let down = [];
+  return (frames, until) => playByTouch(page, touchscreen, places, frames, until, down,
+                                        (fingers) => {
+                                          down = fingers;
+                                        });
+}
+
+async function playByTouch(page, touchscreen, places, frames, until, down, fingersDown) {
+  const fingersAt = (frame) => (frames[frame] || []).filter((code) => kTouchable.includes(code))
+                                   .map((code) => places[code]).sort((a, b) => a.id - b.id);
+  const key = (fingers) => JSON.stringify(fingers);
+  await page.evaluate(() => {
+    pooPage.state = 'scripted';
+  });
+  let frame = await page.evaluate(() => pooPage.steps);
+  while (frame <= until) {
+    const fingers = fingersAt(frame);
+    if (key(fingers) !== key(down)) {
+      // A finger lifts only with all the others (the browser's touch emulation knows no other
+      // way); those that stay are put down again in the same gap between two passes.
+      if (down.some((old) => !fingers.some((finger) => finger.id === old.id))) {
+        await touchscreen.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        down = [];
+      }
+      if (fingers.length > 0) {
+        const added = fingers.some((finger) => !down.some((old) => old.id === finger.id));
+        await touchscreen.send('Input.dispatchTouchEvent', {
+          type: added ? 'touchStart' : 'touchMove',
+          touchPoints: fingers.map(({ id, x, y }) => ({ id, x, y })),
+        });
+      }
+      down = fingers;
+      fingersDown(fingers);
+      // Moves reach the page with its next frame: the pass waits for them.
+      const codes = (frames[frame] || []).filter((code) => kTouchable.includes(code));
+      await page.waitForFunction((codes) => pooPage.touchHeld.every(
+          (held, code) => !!held === codes.includes(code)), codes);
+    }
+    let next = frame + 1;
+    while (next <= until && key(fingersAt(next)) === key(fingers)) {
+      ++next;
+    }
+    await page.evaluate((next) => {
+      while (pooPage.steps < next) {
+        pooPage.pass();
+      }
+    }, next);
+    frame = next;
+  }
+}
+
+// The canvas's pixels as they are.
+function canvasPixels(page) {
+  return page.evaluate(() => Array.from(document.getElementById('picture').getContext('2d')
+                                            .getImageData(0, 0, 320, 240).data));
+}
+
+test('a game played by touch, walking and belching at once, ends in the table with a name ' +
+     'typed on the device keyboard', async () => {
+  await withBrowser([], async (browser) => {
+    const frames = belchingGame();
+    // The same game on the keyboard, for what the touch game must show.
+    const keys = await openGame(await browser.newContext(), '?seed=3');
+    await startPlaying(keys);
+    await playScript(keys, frames, 1670);
+    const belching = await canvasPixels(keys);
+    // Its name is typed by the script's keys, "Zorb", Backspace, "p".
+    await playScript(keys, frames, 4650);
+    const table = await tableOnScreen(keys);
+
+    const context = await phoneContext(browser, kPhones[0]);
+    const page = await openGame(context, '?seed=3');
+    const touchscreen = await context.newCDPSession(page);
+    await startByTouch(page);
+    const play = await touchPlayer(page, touchscreen);
+    await play(frames, 1655);
+    assert.ok(await page.evaluate(() => pooPage.keyDown(203) && pooPage.keyDown(29)),
+              'the pad and the belch button are not held together');
+    await play(frames, 1670);
+    assert.deepEqual(await canvasPixels(page), belching, 'the touch game is another game');
+    await play(frames, 4199);
+    // The name entry opens the field that the device's keyboard types into.
+    assert.ok(await page.isVisible('#name'), 'no field to type the name into');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'name');
+    const field = await page.locator('#name').boundingBox();
+    const shown = await page.locator('#picture').boundingBox();
+    assert.ok(!overlap(field, shown), 'the name field covers the picture');
+    await page.keyboard.type('Zorb');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('p');
+    await play(frames, 4650);
+    assert.equal(await page.isVisible('#name'), false, 'the field stays after the name entry');
+    assert.ok(table.includes('#'), 'no table on the keyboard game\'s screen');
+    assert.equal(await tableOnScreen(page), table, 'the table is not the keyboard game\'s');
+    assert.ok(await page.isVisible('#pad'), 'the touch controls went');
     assert.deepEqual(page.errors, []);
   });
 });
