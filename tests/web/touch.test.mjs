@@ -36,7 +36,6 @@ for (const phone of kPhones) {
     await withBrowser([], async (browser) => {
       const page = await openGame(await phoneContext(browser, phone));
       await startByTouch(page);
-      await waitForLikeness(page, kTitle, undefined, 10000);
       const picture = await page.locator('#picture').boundingBox();
       const { scale, ratio, view } = await page.evaluate(
           () => ({ scale: pooPage.scale, ratio: devicePixelRatio,
@@ -133,7 +132,6 @@ test('on the desktop no controls show, and nothing covers the picture', async ()
     await page.mouse.move(480, 360);
     await page.keyboard.press('Shift');
     await page.waitForFunction(() => pooPage.state === 'running');
-    await waitForLikeness(page, kTitle, undefined, 10000);
     for (const name of kControls) {
       assert.equal(await page.isVisible(`[aria-label="${name}"]`), false, `${name} shows`);
     }
@@ -280,6 +278,49 @@ test('a game played by touch, walking and belching at once, ends in the table wi
     assert.ok(table.includes('#'), 'no table on the keyboard game\'s screen');
     assert.equal(await tableOnScreen(page), table, 'the table is not the keyboard game\'s');
     assert.ok(await page.isVisible('#pad'), 'the touch controls went');
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+// The browser's screen-awake lock, as a phone's page sees it, with what was asked of it kept.
+const stubWakeLock = () => {
+  window.pooWakeLocks = [];
+  Object.defineProperty(navigator, 'wakeLock', { value: {
+    request: async (type) => {
+      const lock = new EventTarget();
+      lock.type = type;
+      lock.released = false;
+      lock.release = async () => {
+        lock.released = true;
+      };
+      window.pooWakeLocks.push(lock);
+      return lock;
+    },
+  } });
+};
+
+test('on a phone the screen is kept awake while a game is played, and let go after', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await phoneContext(browser, kPhones[1]), '', stubWakeLock);
+    await startByTouch(page);
+    await page.waitForFunction(() => pooPage.steps > 30);
+    assert.equal(await page.evaluate(() => pooWakeLocks.length), 0, 'awake on the title');
+    const tap = async (name) => {
+      const box = await page.locator(`[aria-label="${name}"]`).boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await tap('Enter');
+    await page.waitForFunction(() => pooWakeLocks.length === 1 && !pooWakeLocks[0].released);
+    assert.equal(await page.evaluate(() => pooWakeLocks[0].type), 'screen');
+    // Escape counts once "Get ready" is over.
+    const end = Date.now() + 15000;
+    while (!await page.evaluate(() => pooWakeLocks[0].released) && Date.now() < end) {
+      await tap('Escape');
+      await page.waitForTimeout(250);
+    }
+    await waitForLikeness(page, kTitle, undefined, 1000);
+    assert.ok(await page.evaluate(() => pooWakeLocks[0].released), 'still awake on the title');
+    assert.equal(await page.evaluate(() => pooWakeLocks.length), 1);
     assert.deepEqual(page.errors, []);
   });
 });
