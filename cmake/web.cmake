@@ -6,7 +6,7 @@ target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 
 set(POO_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
-target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_platform_files)
+target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files)
 set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY}")
 target_link_options(
     poo PRIVATE

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl/resampler.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sound/resampler.h"
 
 namespace {
 

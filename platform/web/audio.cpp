@@ -1,7 +1,11 @@
-// Sound voices and music through Web Audio: the browser mixes, resamples and decodes the MP3s.
+// Sound voices and music through Web Audio: the browser mixes and decodes the MP3s. The voices
+// are converted to the page's own rate by our converter, once at loading, for the browser's own
+// conversion of an 11025 Hz buffer dulls the words and leaves loud mirror images above them.
 #include <cmath>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/sound/resampler.h"
 #include "platform/web/web_backend.h"
 
 namespace {
@@ -40,10 +44,13 @@ void PlatformAudioHold(bool hold) {
 }
 
 bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
-    if (!IsSlot(slot) || samples == nullptr || bytes == 0) {
+    const int rate = poo_web_audio_rate();
+    if (!IsSlot(slot) || samples == nullptr || bytes == 0 || rate <= 0) {
         return false;
     }
-    return poo_web_voice_create(slot, samples, bytes) != 0;
+    const std::vector<int16_t> converted = ResampleToSigned16(samples, bytes, kRecordedHertz, rate);
+    return poo_web_voice_create(slot, converted.data(), static_cast<uint32_t>(converted.size()),
+                                rate) != 0;
 }
 
 void PlatformVoiceDestroy(int slot) {

@@ -183,17 +183,21 @@ var LibraryPooWeb = {
     PooWeb.page().holdSound(hold !== 0);
   },
 
+  poo_web_audio_rate: function() {
+    return PooWeb.audio ? PooWeb.audio.sampleRate : 0;
+  },
+
   poo_web_voice_create__deps: ['poo_web_voice_destroy'],
-  poo_web_voice_create: function(slot, samples, bytes) {
+  poo_web_voice_create: function(slot, frames, count, rate) {
     var audio = PooWeb.audio;
     if (!audio) {
       return 0;
     }
     _poo_web_voice_destroy(slot);
-    var buffer = audio.createBuffer(1, bytes, 11025);
+    var buffer = audio.createBuffer(1, count, rate);
     var data = buffer.getChannelData(0);
-    for (var i = 0; i < bytes; ++i) {
-      data[i] = (HEAPU8[samples + i] - 128) / 128;
+    for (var i = 0; i < count; ++i) {
+      data[i] = HEAP16[(frames >> 1) + i] / 32768;
     }
     var gain = audio.createGain();
     gain.connect(audio.destination);

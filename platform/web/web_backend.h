@@ -34,7 +34,10 @@ int poo_web_audio_open(double musicUnderSpeech, double downSeconds, double upSec
 void poo_web_audio_close();
 // Holds every voice and the tune where they stand, or lets them go on.
 void poo_web_audio_hold(int hold);
-int poo_web_voice_create(int slot, const uint8_t* samples, uint32_t bytes);
+// The page's sample rate, 0 without sound.
+int poo_web_audio_rate();
+// A voice of signed 16-bit mono frames at that rate.
+int poo_web_voice_create(int slot, const int16_t* frames, uint32_t count, int rate);
 void poo_web_voice_destroy(int slot);
 int poo_web_voice_play(int slot);
 void poo_web_voice_stop(int slot);

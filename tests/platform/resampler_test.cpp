@@ -1,6 +1,6 @@
 // The load-time rate change keeps the recording's length, level and whole band up to 5 kHz, and
 // leaves out the mirror images that an 11025 Hz recording would otherwise bring above its top.
-#include "platform/sdl/resampler.h"
+#include "platform/sound/resampler.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/resampler.h"
+#include "platform/sound/resampler.h"
 
 namespace {
 

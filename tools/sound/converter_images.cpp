@@ -12,7 +12,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/sdl/resampler.h"
+#include "platform/sound/resampler.h"
 #include "tools/sound/image_level.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/sdl/resampler.h"
+#include "platform/sound/resampler.h"
 
 constexpr int kRecordedHertz = 11025;
 constexpr double kRecordedTop = kRecordedHertz / 2.0;

@@ -1,4 +1,4 @@
-#include "platform/sdl/resampler.h"
+#include "platform/sound/resampler.h"
 
 #include <algorithm>
 #include <cmath>
