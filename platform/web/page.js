@@ -585,6 +585,7 @@
 
   // The stored files are read before the game starts, so the table it loads is the kept one.
   function readStoredFiles() {
+    showProgress('poo.data', kBuild.files['poo.data'] || 0);
     Module.FS.mkdir(kDataFolder);
     Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
     Module.FS.syncfs(true, function(error) {
@@ -685,7 +686,7 @@
           delete tunesWaited[path];
         }
       });
-    }, Promise.resolve()).catch(function(error) {
+    }, Promise.resolve()).then(keepForOffline, function(error) {
       note('The tunes could not be loaded (' + error.message + '): the game plays without them.');
     });
   }
@@ -715,11 +716,13 @@
   }
 
   // After one visit the page plays with no network: a service worker keeps this build's files.
+  // It is asked for once every file is here, so that it finds them in the browser's cache; each
+  // build asks for its own, so that a new build is kept at once for the next visit.
   function keepForOffline() {
     if (!navigator.serviceWorker || kBuild.id === 'unbuilt') {
       return;
     }
-    navigator.serviceWorker.register('service-worker.js').catch(function() {
+    navigator.serviceWorker.register(fileAddress('service-worker.js')).catch(function() {
       note('This browser does not keep the game for playing offline here.');
     });
   }
@@ -816,7 +819,6 @@
       note('The game could not be loaded.');
     };
     document.body.appendChild(script);
-    keepForOffline();
   }
 
   load();

@@ -65,8 +65,9 @@ export async function withBrowser(flags, body) {
   }
 }
 
-// A page of the game with every console error and uncaught exception collected.
-export async function openGame(context, query = '', before = null) {
+// A page of the game (at the tests' own server unless another is given) with every console error
+// and uncaught exception collected.
+export async function openGame(context, query = '', before = null, site = address) {
   const page = await context.newPage();
   page.errors = [];
   page.on('console', (message) => {
@@ -78,7 +79,7 @@ export async function openGame(context, query = '', before = null) {
   if (before) {
     await page.addInitScript(before);
   }
-  await page.goto(address + query);
+  await page.goto(site + query);
   return page;
 }
 
