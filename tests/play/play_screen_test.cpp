@@ -7,6 +7,7 @@
 
 #include "art/screen_art.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/screen_area.h"
 #include "video/font.h"
 
 namespace {
@@ -95,11 +96,7 @@ TEST_F(PlayTest, LongerPointsNumbersStartFurtherLeft) {
     EXPECT_EQ(PointsLeftEdge(10000), one - 6);
 }
 
-struct Area {
-    int left, top, width, height;
-};
-
-bool SameIn(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, Area area) {
+bool SameIn(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, ScreenArea area) {
     for (int y = area.top; y < area.top + area.height; ++y) {
         for (int x = area.left; x < area.left + area.width; ++x) {
             if (a[y * 320 + x] != b[y * 320 + x]) {
@@ -114,10 +111,11 @@ std::vector<uint16_t> BackBuffer() {
     return std::vector<uint16_t>(g_backBuffer->pixels.begin(), g_backBuffer->pixels.end());
 }
 
+// The references below are hashes of pictures looked at (as SaveArea writes them) when made.
 struct ClockShowCase {
     int16_t minutes, seconds;
-    const char* shownMinutes;
-    const char* shownSeconds;
+    const char* reads;  // what the reference picture shows
+    uint64_t hash;
 };
 
 class ClockShowTest : public PlayTest, public testing::WithParamInterface<ClockShowCase> {};
@@ -130,26 +128,25 @@ TEST_P(ClockShowTest, MinutesAndSecondsShowTwoDigitsEach) {
     g_clockMinutes = c.minutes;
     g_clockSeconds = c.seconds;
     DrawPlayScreen();
-    std::vector<uint16_t> shown = BackBuffer();
-
-    DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
-    SetCharAdvance(7);
-    SetTextBox(278, 162, 350, 182);
-    DrawText(c.shownMinutes);
-    SetTextBox(297, 162, 350, 182);
-    DrawText(c.shownSeconds);
-    std::vector<uint16_t> expected = BackBuffer();
-    EXPECT_TRUE(SameIn(shown, expected, Area{278, 162, 42, 18}));
+    const std::vector<uint16_t> shown = BackBuffer();
+    const ScreenArea clock{278, 162, 42, 18};
+    EXPECT_EQ(AreaHash(shown, clock), c.hash)
+        << "not " << c.reads << ": see "
+        << SaveArea(shown, clock,
+                    "clock-" + std::to_string(c.minutes) + "-" + std::to_string(c.seconds));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, ClockShowTest,
-    testing::Values(ClockShowCase{0, 0, "00", "00"}, ClockShowCase{7, 5, "07", "05"},
-                    ClockShowCase{1, 9, "01", "09"}, ClockShowCase{10, 0, "10", "00"},
-                    ClockShowCase{0, 42, "00", "42"}, ClockShowCase{99, 59, "99", "59"}));
+INSTANTIATE_TEST_SUITE_P(Times, ClockShowTest,
+                         testing::Values(ClockShowCase{0, 0, "00:00", 0x5a93b47849780b49ULL},
+                                         ClockShowCase{7, 5, "07:05", 0x0595c42a0b5cfbebULL},
+                                         ClockShowCase{1, 9, "01:09", 0x3cab20c8c0397383ULL},
+                                         ClockShowCase{10, 0, "10:00", 0xb14f6e1b4bc29a53ULL},
+                                         ClockShowCase{0, 42, "00:42", 0x9bc2878658c58edbULL},
+                                         ClockShowCase{99, 59, "99:59", 0xebe9febea1be8ebeULL}));
 
 struct BonusCase {
     std::vector<int16_t> slots;  // Poo's three condiment slots, oldest first
+    uint64_t hash;               // of the BONUS box
 };
 
 class BonusTest : public PlayTest, public testing::WithParamInterface<BonusCase> {};
@@ -163,45 +160,40 @@ TEST_P(BonusTest, CondimentIconsShowInTheirSlots) {
         g_poo->condiments[i] = slots[i];
     }
     DrawPlayScreen();
-    std::vector<uint16_t> shown = BackBuffer();
-
-    DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
-    for (int i = 0; i < 3; ++i) {
-        if (slots[i] != kNoCondiment) {
-            BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[slots[i] - 12]);
-        }
+    const std::vector<uint16_t> shown = BackBuffer();
+    const ScreenArea box{270, 181, 50, 32};
+    std::string name = "bonus";
+    for (int16_t slot : slots) {
+        name += "-" + std::to_string(slot);
     }
-    std::vector<uint16_t> expected = BackBuffer();
-    EXPECT_TRUE(SameIn(shown, expected, Area{270, 181, 50, 32}));
+    EXPECT_EQ(AreaHash(shown, box), GetParam().hash) << "shown in " << SaveArea(shown, box, name);
 }
 
 constexpr int16_t kNo = kNoCondiment;
 
 INSTANTIATE_TEST_SUITE_P(Slots, BonusTest,
-                         testing::Values(BonusCase{{kNo, kNo, kNo}}, BonusCase{{12, kNo, kNo}},
-                                         BonusCase{{kNo, kNo, 15}}, BonusCase{{13, 14, kNo}},
-                                         BonusCase{{12, 13, 15}}, BonusCase{{15, 15, 14}}));
+                         testing::Values(BonusCase{{kNo, kNo, kNo}, 0x4aac55cac6d27661ULL},
+                                         BonusCase{{12, kNo, kNo}, 0x39a4715ed86431b1ULL},
+                                         BonusCase{{kNo, kNo, 15}, 0x55ca290740263cc5ULL},
+                                         BonusCase{{13, 14, kNo}, 0x4b3f81fd16f5eb41ULL},
+                                         BonusCase{{12, 13, 15}, 0x35288eebc4b0793fULL},
+                                         BonusCase{{15, 15, 14}, 0xc876c83b3ccc52ebULL}));
 
 // The number takes whatever advance the previous frame left: the score's 7 while the game runs,
 // the message's 10 while "You lost! Press Enter!" shows.
 TEST_F(PlayTest, PointsNumberKeepsTheAdvanceOfThePreviousFrame) {
     StartPlaying();
-    for (auto [phase, advance] : {std::pair{PhasePlaying, 7}, std::pair{PhaseLost, 10}}) {
+    for (auto [phase, hash] : {std::pair{PhasePlaying, 0xa5976041c13d4693ULL},
+                               std::pair{PhaseLost, 0xdbf52f6eb522c442ULL}}) {
         g_modeState = phase;
         g_pointsPopup = PointsPopup{0, 100, 60, 0, 0};
         DrawPlayScreen();
-        std::vector<uint16_t> expected = BackBuffer();
         g_pointsPopup = PointsPopup{818, 100, 60, 0, 1};
         DrawPlayScreen();
-        std::vector<uint16_t> shown = BackBuffer();
-
-        g_backBuffer->pixels.assign(expected.begin(), expected.end());
-        SetCharAdvance(advance);
-        SetLineHeight(13);
-        SetTextBox(97, 60, 150, 80);
-        DrawNumber(818);
-        expected = BackBuffer();
-        EXPECT_TRUE(SameIn(shown, expected, Area{90, 60, 60, 20})) << "advance " << advance;
+        const std::vector<uint16_t> shown = BackBuffer();
+        const ScreenArea number{90, 60, 60, 20};
+        EXPECT_EQ(AreaHash(shown, number), hash)
+            << "shown in " << SaveArea(shown, number, "points-" + std::to_string(phase));
     }
 }
 
@@ -228,13 +220,17 @@ TEST_P(SecretPictureTest, ShowsInEveryPhaseOfPlay) {
     Pass();
     EXPECT_EQ(g_secretTimer, 4);
     std::vector<uint16_t> shown = Screen();
+    EXPECT_TRUE(Shows(g_secretPicture, 285, 88));
+    // Nothing else changes.
     g_secretTimer = 0;
     DrawPlayScreen();
-    std::vector<uint16_t> without = BackBuffer();
-    BlitSprite(285, 88, 29, 42, g_secretPicture);
-    std::vector<uint16_t> expected = BackBuffer();
-    EXPECT_FALSE(SameIn(without, expected, Area{285, 88, 29, 42}));
-    EXPECT_TRUE(SameIn(shown, expected, Area{0, 0, 320, 240}));
+    const std::vector<uint16_t> without = BackBuffer();
+    const ScreenArea picture{285, 88, 29, 42};
+    for (ScreenArea around : {ScreenArea{0, 0, 320, 88}, ScreenArea{0, 130, 320, 110},
+                              ScreenArea{0, 88, 285, 42}, ScreenArea{314, 88, 6, 42}}) {
+        EXPECT_TRUE(SameIn(shown, without, around)) << around.left << "," << around.top;
+    }
+    EXPECT_FALSE(SameIn(shown, without, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, SecretPictureTest,
