@@ -1,5 +1,6 @@
 """The game's own tables, read from its C++ sources, so that the generators and checks in tools/
-never keep a copy: the restaurant's layout, the sizes of the pictures and the list of sounds."""
+never keep a copy: the restaurant's layout, the sizes of the pictures, the list of sounds and the
+game's named numbers."""
 import os
 import re
 
@@ -50,11 +51,20 @@ def spoken_sounds():
                                                           _table("audio/sound.h", "kSpokenSounds"))]
 
 
+def constant(relative, name):
+    """A whole number the source gives a name: a constant or a variable's first value
+    (`NAME = 60;`), or an enumerator written with its value (`NAME = 3,`)."""
+    found = re.search(r"\b" + name + r"\s*=\s*(-?\d+)\s*[;,]", _source(relative))
+    if found is None:
+        raise SystemExit("%s: no number %s" % (relative, name))
+    return int(found.group(1))
+
+
 def platform_constant(name):
     """A whole-number constant of platform/platform.h, such as kMusicUnderSpeech."""
-    return int(re.search(name + r"\s*=\s*(-?\d+);", _source("platform/platform.h")).group(1))
+    return constant("platform/platform.h", name)
 
 
 def starting_volume(name):
     """The volume setting the game starts with, such as g_musicVolume."""
-    return int(re.search(name + r"\s*=\s*(-?\d+);", _source("core/game_state.cpp")).group(1))
+    return constant("core/game_state.cpp", name)

@@ -16,8 +16,12 @@ import subprocess
 import sys
 import tempfile
 
-MODE_GAME_START, MODE_PLAY = 2, 3
-STOMACH_MAX = 60
+from game_tables import constant
+
+MODE_GAME_START = constant("core/game_state.h", "ModeGameStart")
+MODE_PLAY = constant("core/game_state.h", "ModePlay")
+STOMACH_MAX = constant("actors/poo.h", "kStomachMax")
+TILE_SIZE = constant("actors/restaurant_map.h", "kTileSize")
 ARROWS = ["UP", "DOWN", "LEFT", "RIGHT"]
 OTHERS = ["RETURN", "SPACE", "BACK", "S", "M", "MINUS", "EQUALS", "Z", "E", "D", "LSHIFT",
           "SEMICOLON", "1"]
@@ -78,7 +82,8 @@ class Checks:
             tiles = {}
             for name, person in people:
                 tile = (person["tileX"], person["tileY"])
-                if (person["pixelX"], person["pixelY"]) != (tile[0] * 16, tile[1] * 16):
+                if (person["pixelX"], person["pixelY"]) != (tile[0] * TILE_SIZE,
+                                                            tile[1] * TILE_SIZE):
                     continue
                 if tile in tiles:
                     faults.append("%s and %s both hold tile %s" % (tiles[tile], name, tile))

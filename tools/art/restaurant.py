@@ -4,14 +4,14 @@ The grid is the game's own map (0 floor, 2 solid), read from its source; each so
 is drawn as the piece of furniture or wall that stands there.
 """
 from font import draw_text
-from game_tables import restaurant_layout
+from game_tables import constant, restaurant_layout
 from lettering import mini_text
 from gfx import (darker, ellipse, hline, lighter, mix, new, px, rect, shaded_ellipse,
                  vline)
 
 GRID = restaurant_layout()
-COLS, ROWS = 17, 13
-DOOR_X = 8
+COLS, ROWS = len(GRID[0]), len(GRID)
+DOOR_X = constant("actors/restaurant_map.h", "kDoorX")
 
 TILE_A, TILE_B = (226, 196, 150), (200, 156, 112)
 WOOD, WOOD_DARK = (132, 76, 48), (92, 52, 38)
