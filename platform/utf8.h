@@ -17,7 +17,7 @@ inline std::u32string DecodeUtf8(std::string_view text) {
                         : byte >= 0xe0 ? 2
                         : byte >= 0xc2 ? 1
                                        : -1;
-        char32_t c = following == 0 ? byte : byte & (0x3f >> following);
+        char32_t c = following <= 0 ? byte : byte & (0x3f >> following);
         bool whole = following >= 0 && i + static_cast<size_t>(following) < text.size();
         for (int k = 1; whole && k <= following; ++k) {
             auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
