@@ -61,6 +61,16 @@ for (const phone of kPhones) {
         assert.ok(pad.y >= picture.y + picture.height && buttons.y >= picture.y + picture.height,
                   'the controls are not below the picture');
       }
+      // A finger on the picture neither zooms nor scrolls nor selects, and a long press opens no
+      // menu.
+      const finger = await page.evaluate(() => {
+        const canvas = document.getElementById('picture');
+        const style = getComputedStyle(canvas);
+        const press = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+        return { action: style.touchAction, select: style.userSelect,
+                 menu: canvas.dispatchEvent(press) };
+      });
+      assert.deepEqual(finger, { action: 'none', select: 'none', menu: false });
       assert.deepEqual(page.errors, []);
     });
   });
