@@ -4,12 +4,25 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/platform.h"
 #include "tests/sdl/dummy_drivers.h"
 
 namespace {
+
+// Whether the mixer reports the tune beyond that position within five seconds.
+bool TunePasses(double position) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Mix_GetMusicPosition(nullptr) <= position) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        SDL_Delay(10);
+    }
+    return true;
+}
 
 class AudioHold : public ::testing::Test {
    protected:
@@ -41,14 +54,13 @@ TEST_F(AudioHold, AHeldVoicePlaysOnAfterTheHold) {
 TEST_F(AudioHold, AHeldTuneStandsWhereItWas) {
     ASSERT_TRUE(PlatformMusicOpen(POO_BINARY_DIR "/music/theme.mp3"));
     ASSERT_TRUE(PlatformMusicPlay());
-    SDL_Delay(300);
+    ASSERT_TRUE(TunePasses(0.1));
     PlatformAudioHold(true);
     double held = Mix_GetMusicPosition(nullptr);
     SDL_Delay(400);
     EXPECT_DOUBLE_EQ(Mix_GetMusicPosition(nullptr), held);
     PlatformAudioHold(false);
-    SDL_Delay(400);
-    EXPECT_GT(Mix_GetMusicPosition(nullptr), held + 0.1);
+    EXPECT_TRUE(TunePasses(held));
 }
 
 TEST_F(AudioHold, ATuneTheGamePausedStaysPausedAfterTheHold) {

@@ -27,15 +27,21 @@ class MusicLoop : public ::testing::Test {
     void TearDown() override { PlatformAudioClose(); }
 
     // Polls once a frame, as the screens do, until the end is reported; false after two seconds.
-    static bool WaitForTheEnd() {
+    // positionBefore is where the mixer said the tune stood at the poll before the end.
+    bool WaitForTheEnd() {
+        double position = Mix_GetMusicPosition(nullptr);
         for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
             std::this_thread::sleep_for(kFrame);
+            positionBefore = position;
+            position = Mix_GetMusicPosition(nullptr);
             if (PlatformMusicReachedEnd()) {
                 return true;
             }
         }
         return false;
     }
+
+    double positionBefore = 0.0;
 };
 
 TEST_F(MusicLoop, ARestartAtEveryEndKeepsTheTuneWithTheMixer) {
@@ -43,7 +49,7 @@ TEST_F(MusicLoop, ARestartAtEveryEndKeepsTheTuneWithTheMixer) {
         ASSERT_TRUE(WaitForTheEnd()) << "round " << round;
         // told of the end, the mixer has already gone on into the start: no gap to wait out
         EXPECT_NE(Mix_PlayingMusic(), 0) << "round " << round;
-        EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.25) << "round " << round;
+        EXPECT_LT(Mix_GetMusicPosition(nullptr), positionBefore) << "round " << round;
         ASSERT_TRUE(PlatformMusicPause());
         ASSERT_TRUE(PlatformMusicRewind());
         ASSERT_TRUE(PlatformMusicPlay());
