@@ -2,9 +2,12 @@
 // ends only when the window has been told to go.
 #include "app/main_window.h"
 
+#include "app/settings_file.h"
+
 #include <cstdio>
 
 #include "app/frame_driver.h"
+#include "app/settings_file.h"
 #include "platform/platform.h"
 #include "video/bmp_decoder.h"
 #include "video/embedded_resources.h"
@@ -60,7 +63,7 @@ bool StartProgram(bool fullScreen, bool verbose) {
     PlatformHideCursor();
     ClearWindowMessages();
     g_loopEnded = false;
-    if (!PlatformOpenWindow("Poo", fullScreen)) {
+    if (!PlatformOpenWindow("Poo", fullScreen, StoredWindowPlace())) {
         std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",
                      PlatformLastError());
         return false;
@@ -88,6 +91,7 @@ bool RunMessageLoopPass() {
 }
 
 int FinishProgram() {
+    KeepWindowPlace();
     ShutdownGame();
     PlatformCloseWindow();
     return 0;

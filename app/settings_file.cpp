@@ -120,6 +120,26 @@ void KeepSettings() {
     SaveSettings(before);
 }
 
+void KeepWindowPlace() {
+    WindowPlace place = PlatformWindowPlace();
+    WindowPlace kept{g_settings.windowX, g_settings.windowY, g_settings.windowWidth,
+                     g_settings.windowHeight};
+    if (place.width <= 0 || place == kept) {
+        return;
+    }
+    Settings before = g_settings;
+    g_settings.windowX = place.x;
+    g_settings.windowY = place.y;
+    g_settings.windowWidth = place.width;
+    g_settings.windowHeight = place.height;
+    SaveSettings(before);
+}
+
+WindowPlace StoredWindowPlace() {
+    return WindowPlace{g_settings.windowX, g_settings.windowY, g_settings.windowWidth,
+                       g_settings.windowHeight};
+}
+
 void ResetKeptSettings() {
     g_noted = false;
     g_lastFailure.clear();

@@ -18,17 +18,17 @@ bool ParseNumber(const std::string& text, int32_t lowest, int32_t highest, int32
                  int32_t& value) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && text[0] != '-' && error == std::errc() && stop == end &&
+    return !text.empty() && (text[0] != '-' || lowest < 0) && error == std::errc() && stop == end &&
            value >= lowest && value <= highest && value % step == 0;
 }
 
 // The value of a number setting, or what it takes.
 template <int32_t Settings::*field, int32_t kLowest, int32_t kHighest, int32_t kStep>
-bool ParseVolume(const std::string& value, Settings& settings, std::string& complaint) {
+bool ParseNumberSetting(const std::string& value, Settings& settings, std::string& complaint) {
     int32_t number = 0;
     if (!ParseNumber(value, kLowest, kHighest, kStep, number)) {
         complaint = "takes " + std::to_string(kLowest) + " to " + std::to_string(kHighest) +
-                    " in steps of " + std::to_string(kStep);
+                    (kStep > 1 ? " in steps of " + std::to_string(kStep) : "");
         return false;
     }
     settings.*field = number;
@@ -38,6 +38,12 @@ bool ParseVolume(const std::string& value, Settings& settings, std::string& comp
 template <int32_t Settings::*field>
 std::string FormatNumber(const Settings& settings) {
     return std::to_string(settings.*field);
+}
+
+// A file gets the window's place only once the game has left a window somewhere.
+template <int32_t Settings::*field>
+std::string FormatWindowNumber(const Settings& settings) {
+    return settings.windowWidth > 0 ? std::to_string(settings.*field) : "";
 }
 
 bool ParseFullScreen(const std::string& value, Settings& settings, std::string& complaint) {
@@ -52,6 +58,9 @@ bool ParseFullScreen(const std::string& value, Settings& settings, std::string& 
 std::string FormatFullScreen(const Settings& settings) {
     return settings.fullScreen ? "1" : "0";
 }
+
+// Pixels of a desktop, beyond any screen made.
+constexpr int32_t kFarthest = 65536;
 
 constexpr uint8_t kUpKeys[] = {DIK_UP};
 constexpr uint8_t kDownKeys[] = {DIK_DOWN};
@@ -96,11 +105,19 @@ std::string FormatKeys(const Settings& settings) {
 }
 
 constexpr std::array kKeys{
-    SettingKey{"sound_volume", ParseVolume<&Settings::soundVolume, 0, 100, 10>,
+    SettingKey{"sound_volume", ParseNumberSetting<&Settings::soundVolume, 0, 100, 10>,
                FormatNumber<&Settings::soundVolume>},
-    SettingKey{"music_volume", ParseVolume<&Settings::musicVolume, 0, 10000, 1000>,
+    SettingKey{"music_volume", ParseNumberSetting<&Settings::musicVolume, 0, 10000, 1000>,
                FormatNumber<&Settings::musicVolume>},
     SettingKey{"fullscreen", ParseFullScreen, FormatFullScreen},
+    SettingKey{"window_x", ParseNumberSetting<&Settings::windowX, -kFarthest, kFarthest, 1>,
+               FormatWindowNumber<&Settings::windowX>},
+    SettingKey{"window_y", ParseNumberSetting<&Settings::windowY, -kFarthest, kFarthest, 1>,
+               FormatWindowNumber<&Settings::windowY>},
+    SettingKey{"window_width", ParseNumberSetting<&Settings::windowWidth, 320, kFarthest, 1>,
+               FormatWindowNumber<&Settings::windowWidth>},
+    SettingKey{"window_height", ParseNumberSetting<&Settings::windowHeight, 240, kFarthest, 1>,
+               FormatWindowNumber<&Settings::windowHeight>},
     SettingKey{"key_up", ParseKeys<ActionUp>, FormatKeys<ActionUp>},
     SettingKey{"key_down", ParseKeys<ActionDown>, FormatKeys<ActionDown>},
     SettingKey{"key_left", ParseKeys<ActionLeft>, FormatKeys<ActionLeft>},

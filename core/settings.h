@@ -22,6 +22,11 @@ struct Settings {
     int32_t soundVolume = 100;   // 0..100 percent, in steps of 10
     int32_t musicVolume = 9000;  // 0..10000, in steps of 1000
     bool fullScreen = true;
+    // Where the window stood as a window when the player last left the game; width 0: nowhere.
+    int32_t windowX = 0;
+    int32_t windowY = 0;
+    int32_t windowWidth = 0;
+    int32_t windowHeight = 0;
     // The keys the player chose for each action, by scan code; none: the game's own.
     std::array<std::vector<uint8_t>, kPlayActionCount> keys{};
     bool operator==(const Settings&) const = default;

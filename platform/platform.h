@@ -15,8 +15,22 @@
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 
-// Window and events. The window starts full screen on the desktop, or as a window of its own.
-bool PlatformOpenWindow(const char* title, bool fullScreen = true);  // false: no display for it
+// Where the window stands as a window of its own (rather than full screen): its top-left corner
+// on the desktop and its size, in pixels. A width of 0: no place known.
+struct WindowPlace {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Window and events. The window starts full screen on the desktop, or as a window of its own;
+// as a window, and when it leaves full screen, it takes 'place', moved onto a screen it can be
+// seen on (a place unknown: 640x480 in the middle). False: no display for it.
+bool PlatformOpenWindow(const char* title, bool fullScreen = true, const WindowPlace& place = {});
+// The window's place as a window: where it stands now, or where it goes back to from full screen.
+WindowPlace PlatformWindowPlace();
 // Why the window could not be opened, in a few words for the player; empty when nothing failed.
 const char* PlatformLastError();
 // How the picture reaches the screen, in a few words for the player, once the window is open.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
+
 // Back to a fresh machine: time 0, no keys, seed 1, every device present, nothing played.
 void HeadlessReset();
 
@@ -34,6 +36,8 @@ void HeadlessSetNoDataFolder(const std::string& why);
 void HeadlessPostClose();
 // The window loses or regains the keyboard focus.
 void HeadlessSetWindowActive(bool active);
+// The player moves or sizes the window (it stands where the game opened it until then).
+void HeadlessSetWindowPlace(const WindowPlace& place);
 // The whole scale the window shows the picture at (1 at first).
 void HeadlessSetPictureScale(int scale);
 

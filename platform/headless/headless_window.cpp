@@ -20,6 +20,7 @@ struct HeadlessMachine {
     bool windowActive = true;
     bool fullScreen = true;
     int pictureScale = 1;
+    WindowPlace place;  // as the game opened it, or as a test moved it
     std::array<uint8_t, 256> keys{};
     std::array<uint8_t, 256> keysRead{};  // the keys as the game read them last
     bool textInput = false;
@@ -95,10 +96,19 @@ uint32_t HeadlessPresentCount() {
     return g_machine.presentCount;
 }
 
-bool PlatformOpenWindow(const char*, bool fullScreen) {
+bool PlatformOpenWindow(const char*, bool fullScreen, const WindowPlace& place) {
     g_machine.fullScreen = fullScreen;
+    g_machine.place = place;
     g_machine.windowOpen = g_machine.displayAvailable;
     return g_machine.windowOpen;
+}
+
+WindowPlace PlatformWindowPlace() {
+    return g_machine.place;
+}
+
+void HeadlessSetWindowPlace(const WindowPlace& place) {
+    g_machine.place = place;
 }
 
 const char* PlatformLastError() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
+
 // Names the screen drivers SDL may open the window with, before it starts its video.
 void ChooseScreenDrivers();
 
@@ -14,6 +16,12 @@ void QuitSdlPart(Uint32 part);
 
 // The game's window, or null while none is open.
 SDL_Window* GameWindow();
+
+// The place the window takes as a window: the one asked for, on a screen that shows it whole and
+// no bigger than that screen, or 640x480 in the middle of the first screen.
+SDL_Rect FitWindowPlace(const WindowPlace& wanted);
+// How far the window manager's frame puts the window right of and below where it was asked to be.
+SDL_Point FrameSize(SDL_Window* window);
 
 // F11, or Alt+Enter, pressed: the window switches between full screen and a window.
 bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);

@@ -1,5 +1,6 @@
-// The game's one window: full screen on the desktop or a 640x480 window (F11 switches), showing the
-// 320x240 picture scaled by the largest whole factor that fits, centred on black.
+// The game's one window: full screen on the desktop or a window where the player left it (F11
+// switches), showing the 320x240 picture scaled by the largest whole factor that fits, centred on
+// black.
 #include <algorithm>
 #include <string>
 
@@ -9,10 +10,10 @@
 
 namespace {
 
-constexpr int kWindowedWidth = 640;
-constexpr int kWindowedHeight = 480;
-
 SDL_Window* g_window = nullptr;
+// Where the window stands, or goes back to, as a window: where it is asked to be, which on X11 is
+// where the window manager puts its frame.
+SDL_Rect g_windowed{};
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_picture = nullptr;
 SDL_Surface* g_icon = nullptr;
@@ -50,7 +51,7 @@ void IgnoreUnusedEvents() {
 
 // The desktop the window is on, where full screen spreads it.
 SDL_Rect DesktopBounds(int display) {
-    SDL_Rect bounds{0, 0, kWindowedWidth, kWindowedHeight};
+    SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
     SDL_GetDisplayBounds(display, &bounds);
     return bounds;
 }
@@ -64,12 +65,27 @@ void GoFullScreen() {
     SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The window itself, without any frame.
+SDL_Rect WindowRect() {
+    SDL_Rect rect{};
+    SDL_GetWindowPosition(g_window, &rect.x, &rect.y);
+    SDL_GetWindowSize(g_window, &rect.w, &rect.h);
+    return rect;
+}
+
+bool IsFullScreen() {
+    return (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Full screen and back: the window returns to the size and place it had.
 void ToggleFullScreen() {
-    if ((SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (IsFullScreen()) {
         SDL_SetWindowFullscreen(g_window, 0);
-        SDL_SetWindowSize(g_window, kWindowedWidth, kWindowedHeight);
-        SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowSize(g_window, g_windowed.w, g_windowed.h);
+        SDL_SetWindowPosition(g_window, g_windowed.x, g_windowed.y);
     } else {
+        WindowPlace place = PlatformWindowPlace();
+        g_windowed = SDL_Rect{place.x, place.y, place.width, place.height};
         GoFullScreen();
     }
 }
@@ -180,7 +196,18 @@ const char* PlatformLastError() {
     return g_lastError.c_str();
 }
 
-bool PlatformOpenWindow(const char* title, bool fullScreen) {
+// The place kept is the frame's, so that the window opens next time where it was rather than a
+// frame's width further on.
+WindowPlace PlatformWindowPlace() {
+    if (g_window == nullptr || IsFullScreen()) {
+        return WindowPlace{g_windowed.x, g_windowed.y, g_windowed.w, g_windowed.h};
+    }
+    SDL_Rect now = WindowRect();
+    SDL_Point frame = FrameSize(g_window);
+    return WindowPlace{now.x - frame.x, now.y - frame.y, now.w, now.h};
+}
+
+bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& place) {
     if (g_window != nullptr) {
         return true;
     }
@@ -192,10 +219,11 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
         return false;
     }
     SDL_Rect desktop = DesktopBounds(0);
+    g_windowed = FitWindowPlace(place);
     g_window = fullScreen ? SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
                                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE)
-                          : SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             kWindowedWidth, kWindowedHeight, SDL_WINDOW_RESIZABLE);
+                          : SDL_CreateWindow(title, g_windowed.x, g_windowed.y, g_windowed.w,
+                                             g_windowed.h, SDL_WINDOW_RESIZABLE);
     if (g_window == nullptr) {
         RememberError("cannot open the window");
         PlatformCloseWindow();
@@ -208,6 +236,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen) {
     }
     // The player may size the window freely, down to one picture's worth of pixels.
     SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
+
     // Before the window is watched: an OpenGL renderer may give it a new X window.
     if (!ReadyPresenting()) {
         RememberError("cannot draw in the window");

@@ -9,13 +9,18 @@ const char* g_lastError = "";
 
 }  // namespace
 
-bool PlatformOpenWindow(const char*, bool) {
+bool PlatformOpenWindow(const char*, bool, const WindowPlace&) {
     if (poo_web_open_canvas() == 0) {
         g_lastError = "the browser gives the page no canvas to draw on";
         return false;
     }
     g_lastError = "";
     return true;
+}
+
+// The page's size is the browser's.
+WindowPlace PlatformWindowPlace() {
+    return {};
 }
 
 const char* PlatformLastError() {

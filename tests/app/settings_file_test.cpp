@@ -106,6 +106,35 @@ TEST_F(SettingsFile, TheVolumesTheMenuSetsAreWrittenAndTheNextRunStartsWithThem)
     FinishProgram();
 }
 
+// The window opens where poo.cfg says it was left; where the player leaves it goes into poo.cfg
+// when the game ends, and only when it moved.
+TEST_F(SettingsFile, TheWindowsPlaceIsKeptWhenTheGameEnds) {
+    WriteText(Config(), "# mine\nwindow_x=-40\nwindow_y=30\nwindow_width=960\nwindow_height=720\n");
+    LoadSettings();
+    ASSERT_TRUE(StartProgram(false));
+    EXPECT_EQ(PlatformWindowPlace(), (WindowPlace{-40, 30, 960, 720}));
+    Pass();
+    FinishProgram();
+    EXPECT_EQ(ReadText(Config()),
+              "# mine\nwindow_x=-40\nwindow_y=30\nwindow_width=960\nwindow_height=720\n");
+
+    ASSERT_TRUE(StartProgram(false));
+    Pass();
+    HeadlessSetWindowPlace(WindowPlace{200, 100, 640, 480});
+    Pass();
+    FinishProgram();
+    EXPECT_EQ(ReadText(Config()),
+              "# mine\nwindow_x=200\nwindow_y=100\nwindow_width=640\nwindow_height=480\n");
+
+    // A window whose place nobody knows leaves the file as it is.
+    std::filesystem::remove(Config());
+    g_settings = Settings{};
+    ASSERT_TRUE(StartProgram(false));
+    Pass();
+    FinishProgram();
+    EXPECT_FALSE(std::filesystem::exists(Config()));
+}
+
 TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsToldAndTheGameGoesOn) {
     ChooseDataFolder(folder.Path() + "nowhere");
     ASSERT_TRUE(StartProgram(true));

@@ -52,6 +52,10 @@ TEST(Settings, ABadLineIsLeftOutAndTheOthersStillCount) {
         {"no name", "=1", "unknown setting \"\""},
         {"control characters", "\x01\x7f\xc2\x85=1", "unknown setting \"\\x01\\x7f\\xc2\\x85\""},
         {"a value of control characters", "fullscreen=\x1b[2J", "not \"\\x1b[2J\""},
+        {"a window narrower than the picture", "window_width=319", "window_width takes 320 to"},
+        {"a window lower than the picture", "window_height=100", "window_height takes 240 to"},
+        {"a place beyond any desktop", "window_x=99999", "window_x takes -65536 to 65536, not"},
+        {"a place in words", "window_y=top", "window_y takes -65536 to 65536, not \"top\""},
         {"a key the game has no name of", "key_belch=SPAC",
          "key_belch takes key names such as UP, W or SPACE, separated by spaces, not \"SPAC\""},
         {"one bad key among good ones", "key_left=A JUMP LEFT", "key_left takes key names"},
@@ -95,6 +99,22 @@ TEST(Settings, KeyLinesGiveTheirActionsTheKeysNamed) {
     louder.soundVolume = 50;
     const std::string text = "key_up=W   UP\nsound_volume=100\n";
     EXPECT_EQ(RewriteSettings(text, settings, louder), "key_up=W   UP\nsound_volume=50\n");
+}
+
+// The window's place: left of or above the first screen too; no line of it before it is known.
+TEST(Settings, TheWindowsPlaceReadsBack) {
+    Settings placed;
+    placed.windowX = -1280;
+    placed.windowY = 40;
+    placed.windowWidth = 961;
+    placed.windowHeight = 720;
+    std::vector<std::string> rejected;
+    EXPECT_EQ(SettingsText(placed),
+              "sound_volume=100\nmusic_volume=9000\nfullscreen=1\nwindow_x=-1280\nwindow_y=40\n"
+              "window_width=961\nwindow_height=720\n");
+    EXPECT_EQ(ParseSettings(SettingsText(placed), Settings{}, rejected), placed);
+    EXPECT_TRUE(rejected.empty());
+    EXPECT_EQ(SettingsText(Settings{}).find("window"), std::string::npos);
 }
 
 TEST(Settings, EveryLineEndNotesAndAByteOrderMarkRead) {
