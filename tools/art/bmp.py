@@ -1,4 +1,4 @@
-"""Writes pictures as 24-bit uncompressed bottom-up Windows bitmaps."""
+"""Reads and writes pictures as 24-bit uncompressed Windows bitmaps."""
 import struct
 
 
@@ -19,3 +19,20 @@ def write_bmp(img, path):
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + data)
+
+
+def read_bmp(path):
+    """The pixels of a 24-bit bitmap as rows of (r, g, b), top row first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits != 24:
+        raise SystemExit(f"{path}: {bits} bits per pixel, 24 expected")
+    row_bytes = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        start = offset + (height - 1 - y if height > 0 else y) * row_bytes
+        rows.append([(data[start + 3 * x + 2], data[start + 3 * x + 1], data[start + 3 * x])
+                     for x in range(width)])
+    return rows

@@ -10,22 +10,7 @@ import os
 import struct
 import sys
 
-
-def read_bmp(path):
-    """The pixels of a 24-bit bottom-up bitmap as rows of (r, g, b), top row first."""
-    with open(path, "rb") as f:
-        data = f.read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24 or height <= 0:
-        sys.exit("make_icon: %s is not a 24-bit bottom-up bitmap" % path)
-    row_bytes = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(height - 1, -1, -1):
-        start = offset + y * row_bytes
-        rows.append([(data[start + 3 * x + 2], data[start + 3 * x + 1], data[start + 3 * x])
-                     for x in range(width)])
-    return rows
+from bmp import read_bmp
 
 
 def see_through(r, g, b):

@@ -8,25 +8,12 @@ import struct
 import sys
 import zlib
 
+from bmp import read_bmp
+
 SIZES = (16, 32, 48, 64, 128, 256)
 # What a browser asks of a page that can be installed.
 WEB_SIZES = (192, 512)
 ART = 16
-
-
-def read_bmp(path):
-    data = open(path, "rb").read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24:
-        raise SystemExit(f"{path}: {bits} bits per pixel, 24 expected")
-    row_bytes = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        source = height - 1 - y if height > 0 else y
-        start = offset + source * row_bytes
-        rows.append([tuple(data[start + 3 * x + 2 - c] for c in range(3)) for x in range(width)])
-    return rows
 
 
 # The window icon is the art with every pixel doubled; anything else is not the art we know.
