@@ -13,7 +13,7 @@ set -euo pipefail
 top="$(cd "$1" && pwd)"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$top/tests/support/virtual_screen.sh"
-check="python3 $top/tests/install/screen_check.py"
+check="python3 $top/tests/support/game_files.py"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 user=player
