@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/key_names.h"
 #include "core/printable.h"
-#include "core/scan_codes.h"
 
 Settings g_settings;
 

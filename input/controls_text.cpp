@@ -1,6 +1,6 @@
 #include "input/controls_text.h"
 
-#include "core/scan_codes.h"
+#include "core/key_names.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/scan_codes.h"
+#include "core/key_names.h"
 #include "core/settings.h"
 
 extern uint8_t KeyState[256];

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/key_names.h"
 #include "core/printable.h"
-#include "core/scan_codes.h"
 #include "core/settings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scan_codes.h"
+#include "core/key_names.h"
 
 struct KeyHold {
     uint64_t from;

@@ -1,4 +1,4 @@
-#include "core/scan_codes.h"
+#include "core/key_names.h"
 
 namespace {
 
