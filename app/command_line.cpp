@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "core/data_folder.h"
+#include "core/notice.h"
 #include "core/printable.h"
 #include "core/settings.h"
 #include "input/controls_text.h"
@@ -97,7 +98,12 @@ std::string VersionText() {
 int RunCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(argc, argv, line, error)) {
+    bool parsed = ParseCommandLine(argc, argv, line, error);
+    // What the player asked for on a command line is answered on that console.
+    if (!parsed || line.help || line.version) {
+        PlatformUseParentConsole();
+    }
+    if (!parsed) {
         std::fprintf(stderr, "poo: %s\n", error.c_str());
         return kBadCommandLine;
     }
@@ -108,8 +114,8 @@ int RunCommandLine(int argc, const char* const* argv) {
     // A game whose scores cannot be kept is not played without a word.
     std::string whyNot;
     if (!line.help && !line.dataFolder.empty() && !PlatformMakeFolder(line.dataFolder, whyNot)) {
-        std::fprintf(stderr, "poo: --dir %s: %s\n", Quoted(line.dataFolder).c_str(),
-                     whyNot.c_str());
+        PlatformUseParentConsole();
+        Tell("--dir " + Quoted(line.dataFolder) + ": " + whyNot);
         return kBadCommandLine;
     }
     // The usage names the keys in force, the player's own among them.

@@ -15,6 +15,7 @@
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
+#include "core/notice.h"
 #include "core/random.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
@@ -50,6 +51,7 @@ bool InitializeGame() {
     CreateKeyboard();
     const Rect screen{0, 0, kScreenWidth, kScreenHeight};
     g_backBufferClipper = AttachClipper(g_backBuffer, 1, &screen);
+    ResetNotices();
     InitSound();
     SetFontGlyphWidth(10, 0);
     SetFontGlyphHeight(16, 0);

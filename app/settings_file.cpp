@@ -43,11 +43,13 @@ std::string Unreadable(PlatformReadResult result) {
     }
 }
 
+// The same failure again is not told again on standard error; the title shows it again.
 void TellFailure(const std::string& line) {
     if (line != g_lastFailure) {
         Tell(line);
         g_lastFailure = line;
     }
+    ShowOnTitle("The settings could not be saved");
 }
 
 // Writes the values changed from 'before' into the file as it is now, keeping all else of it. A

@@ -1,8 +1,9 @@
 #include "audio/asset_folder.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "core/notice.h"
+#include "core/printable.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::string AssetFolder() {
         for (const std::string& place : searched) {
             places += (places.empty() ? "" : ", ") + place;
         }
-        std::fprintf(stderr, "poo: no sound/ or music/ folder in %s; the game plays silent\n",
-                     places.c_str());
+        TellPlayer("no sound/ or music/ folder in " + Printable(places) + "; the game plays silent",
+                   "No sound: sound files not found");
     }
     return searched.front();
 }

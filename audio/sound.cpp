@@ -8,6 +8,7 @@
 
 #include "audio/asset_folder.h"
 #include "audio/wav_reader.h"
+#include "core/notice.h"
 #include "platform/platform.h"
 
 SoundSlot g_soundSlots[kMaxSounds];
@@ -40,6 +41,8 @@ int InitSound() {
         g_firstInit = false;
         g_deviceOpen = PlatformAudioOpen();
         if (!g_deviceOpen) {
+            TellPlayer("no sound device could be opened; the game plays silent",
+                       "No sound: no sound device");
             return 0;
         }
     }

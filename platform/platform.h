@@ -154,6 +154,12 @@ bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 constexpr int kPlatformLockHeld = -2;
 int PlatformLockFile(const std::string& path);
 void PlatformUnlockFile(int lock);
+// Keeps a line the game told on standard error where a player without a console finds it too;
+// nothing more where standard error is the place to look.
+void PlatformLog(const std::string& line);
+// The text of --help and --version reaches the console the player started the game from, also
+// where the program has no console of its own.
+void PlatformUseParentConsole();
 // The current folder, for a message that says where files go.
 std::string PlatformCurrentFolder();
 // The folder of the running executable as the system tells it, ending in its separator.

@@ -54,12 +54,13 @@ std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
 std::string g_lastFailure;           // the failed save last told on stderr
 bool g_lockToldOnce = false;
 
-// The same failure again is not told again.
+// The same failure again is not told again on standard error; the title shows it again.
 void TellFailure(const std::string& line) {
     if (line != g_lastFailure) {
         Tell(line);
         g_lastFailure = line;
     }
+    ShowOnTitle("The high scores could not be saved");
 }
 
 StoredTable ReadStoredAt(const std::string& path) {
@@ -99,8 +100,9 @@ StoredTable ReadStored(bool tell) {
             stored = left;
             stored.carriedOver = true;
         } else if (left.state != FileMissing && tell) {
-            Tell(std::string(kFileName) + " in the current folder " + Why(left.state) +
-                 "; it is left there, not carried over to " + Printable(folder));
+            TellPlayer(std::string(kFileName) + " in the current folder " + Why(left.state) +
+                           "; it is left there, not carried over to " + Printable(folder),
+                       "HIGHSCORE.DAT here was not taken");
         }
     }
     return stored;
@@ -121,7 +123,9 @@ bool SetAside(const std::string& path, FileState state) {
                     " nor be set aside; the table is not saved");
         return false;
     }
-    Tell(Printable(path) + " " + Why(state) + "; it is kept as " + Printable(aside));
+    TellPlayer(
+        Printable(path) + " " + Why(state) + "; it is kept as " + Printable(aside),
+        std::string("Old table kept aside (") + (refused ? kRefusedSuffix : kAsideSuffix) + ")");
     return true;
 }
 
@@ -180,9 +184,12 @@ void LoadHighScores() {
     g_lockToldOnce = false;
     std::string path = Printable((g_lastSeen.carriedOver ? "" : DataFolder()) + kFileName);
     if (g_lastSeen.state == FileEdited) {
-        Tell(path + " fails its check value; the table is CHEATER!'s, and the file is kept");
+        TellPlayer(path + " fails its check value; the table is CHEATER!'s, and the file is kept",
+                   "HIGHSCORE.DAT refused: CHEATER!");
     } else if (g_lastSeen.state == FileNotAFile || g_lastSeen.state == FileUnreadable) {
-        Tell(path + " " + Why(g_lastSeen.state) + "; the table starts afresh, the file is kept");
+        TellPlayer(
+            path + " " + Why(g_lastSeen.state) + "; the table starts afresh, the file is kept",
+            "HIGHSCORE.DAT cannot be read");
     }
 }
 

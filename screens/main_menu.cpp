@@ -11,6 +11,7 @@
 #include "core/window_messages.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
+#include "screens/title_notice.h"
 #include "video/display.h"
 #include "video/font.h"
 
@@ -254,6 +255,10 @@ void DrawMenu() {
     }
     if (g_logoShown) {
         BlitSprite(136, 100, 46, 31, g_presentsLogo);
+    }
+    // A volume bar in the corner is what the player is busy with; the notice waits for it.
+    if (!g_soundVolumeShown && !g_musicVolumeShown) {
+        DrawTitleNotice();
     }
 }
 

@@ -1,10 +1,14 @@
 // The file services on Windows: what a read finds, renaming aside, the lock between runs.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/platform.h"
@@ -109,6 +113,34 @@ TEST_F(WindowsFiles, ExecutableFolderHoldsTheRunningProgram) {
     EXPECT_EQ(folder.back(), '\\');
     EXPECT_TRUE(
         fs::exists(fs::path(std::u8string(folder.begin(), folder.end())) / "test_windows.exe"));
+}
+
+// A held lock is given up after a second, and said to be held, so that no frame waits longer.
+TEST_F(WindowsFiles, ALockHeldByAnotherIsGivenUpAfterASecond) {
+    int held = PlatformLockFile(Path(u8"HIGHSCORE.DAT"));
+    ASSERT_GE(held, 0);
+    int other = 0;
+    std::thread([&] { other = PlatformLockFile(Path(u8"HIGHSCORE.DAT")); }).join();
+    PlatformUnlockFile(held);
+    EXPECT_EQ(other, kPlatformLockHeld);
+}
+
+// What the game tells also goes to %APPDATA%\poo\poo.log, which keeps its last 300 lines; the
+// folder names go to Windows as UTF-16.
+TEST_F(WindowsFiles, TheLogKeepsTheLastLinesToldInTheApplicationDataFolder) {
+    fs::path appData = folder_ / u8"Zo\u00eb";
+    const wchar_t* previous = _wgetenv(L"APPDATA");
+    std::wstring kept = previous != nullptr ? previous : L"";
+    SetEnvironmentVariableW(L"APPDATA", appData.wstring().c_str());
+    for (int i = 0; i < 310; ++i) {
+        PlatformLog("poo: line " + std::to_string(i));
+    }
+    SetEnvironmentVariableW(L"APPDATA", kept.empty() ? nullptr : kept.c_str());
+    std::ifstream log(appData / "poo" / "poo.log", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("poo: line 10\r\n", 0), 0u) << text.substr(0, 40);
+    EXPECT_TRUE(text.ends_with("poo: line 308\r\npoo: line 309\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 300);
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ quit_game() {
     [ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
 }
 
+# --version answers on the console it was started from; a --dir that cannot be made is refused
+# with exit code 2, and the line also goes to %APPDATA%\poo\poo.log for a player without one.
+[ "$(wine "$program" --version | tr -d '\r')" = "poo 1.0.0" ] || fail "poo.exe --version said nothing"
+touch "$scratch/work/afile"
+status=0
+(cd "$scratch/work" && wine "$program" --dir 'afile\scores') >"$scratch/refused.log" 2>&1 ||
+    status=$?
+[ "$status" -eq 2 ] || fail "--dir under a file ended with $status: $(cat "$scratch/refused.log")"
+grep -q 'poo: --dir "afile\\scores": ' "$data/poo.log" ||
+    fail "the refused --dir is not in $data/poo.log: $(cat "$data/poo.log" 2>&1)"
+echo "--version shown, and a refused --dir told on the console and in %APPDATA%\poo\poo.log"
+rm "$data/poo.log"
+
 # A first start: nothing kept yet, and the default table written on quitting.
 start_game
 quit_game
@@ -169,7 +182,7 @@ done
 [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] ||
     fail "HIGHSCORE.DAT holds $(cat "$data/HIGHSCORE.DAT"), not $expected"
 leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE.DAT \
-    ! -name poo.cfg -printf '%f ')"
+    ! -name poo.cfg ! -name poo.log -printf '%f ')"
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 
