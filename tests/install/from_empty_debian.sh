@@ -13,7 +13,6 @@ set -euo pipefail
 top="$(cd "$1" && pwd)"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$top/tests/support/virtual_screen.sh"
-check="python3 $top/tests/support/game_files.py"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 user=player
@@ -88,16 +87,9 @@ plays() {
     local game=$!
     timeout 900 xdotool search --sync --onlyvisible --name '^Poo$' >/dev/null 2>&1 ||
         fail "$root: no window called Poo after: $command"
-    local shown=no
-    for _ in $(seq 60); do
-        xwd -root -silent >"$work/screen.xwd"
-        if $check shows "$work/screen.xwd" "$top/docs/screenshots/title.png" >/dev/null; then
-            shown=yes
-            break
-        fi
-        sleep 0.5
-    done
-    [ "$shown" = yes ] || fail "$root: the title never showed after: $command"
+    local likeness
+    likeness="$(screen_shows "$work" "$top/docs/screenshots/title.png")" ||
+        fail "$root: the title never showed after $command: $likeness"
     xdotool key Escape
     local code=0
     timeout 30 tail --pid="$game" -f /dev/null || fail "$root: the game did not end on Escape"

@@ -98,17 +98,9 @@ start first "$installed"
 window="$(head -n 1 "$work/first.window")"
 class="$(grep '^StartupWMClass=' "$work/stage/usr/share/applications/org.poogame.Poo.desktop" | cut -d= -f2)"
 xprop -id "$window" WM_CLASS | grep -q "\"$class\"" || fail "the window's class is not \"$class\""
-shown=no
-for _ in $(seq 60); do
-    xwd -root -silent >"$work/screen.xwd"
-    if $check shows "$work/screen.xwd" "$source/docs/screenshots/title.png" >/dev/null; then
-        shown=yes
-        break
-    fi
-    sleep 0.5
-done
+likeness="$(screen_shows "$work" "$source/docs/screenshots/title.png")" ||
+    fail "the title never showed: $likeness"
 [ "$(width_of_window first)" = 1024 ] || fail "the window does not start full screen"
-[ "$shown" = yes ] || fail "the title never showed: $($check shows "$work/screen.xwd" "$source/docs/screenshots/title.png")"
 quit first
 grep -q "no sound/ or music/" "$work/first.err" && fail "the installed game did not find its sounds"
 $check heard "$work/first.raw" >/dev/null || fail "the sound card played only silence"

@@ -14,3 +14,18 @@ start_virtual_screen() {
     [ -s "$folder/display" ] || return 1
     export DISPLAY=":$(cat "$folder/display")"
 }
+
+# screen_shows FOLDER PICTURE waits up to thirty seconds for the screen to show the picture (as
+# tests/support/game_files.py shows judges it); when it never does, it prints the last likeness
+# and returns 1.
+screen_shows() {
+    local folder="$1" picture="$2" judge
+    judge="$(dirname "${BASH_SOURCE[0]}")/game_files.py"
+    for _ in $(seq 60); do
+        xwd -root -silent >"$folder/screen.xwd"
+        python3 "$judge" shows "$folder/screen.xwd" "$picture" >"$folder/likeness" && return 0
+        sleep 0.5
+    done
+    cat "$folder/likeness"
+    return 1
+}
