@@ -116,10 +116,11 @@ carried_to portable "$work/portable"
 [ ! -e "$work/portable-home/.local/share/poo/HIGHSCORE.DAT" ] || fail "--dir: the data folder was written"
 nothing_in_current_folder portable
 
-# A save that cannot be made is told on stderr; the game still ends well.
-start unsaved "$installed" --window --dir "$work/no-such-folder"
+# A save that cannot be made is told on stderr; the game still ends well. No file can be made in
+# a process's folder of /proc, whoever asks.
+start unsaved "$installed" --window --dir /proc/1
 quit unsaved
-grep -q "^poo: cannot save the high scores in $work/no-such-folder/HIGHSCORE.DAT: " "$work/unsaved.err" ||
+grep -q "^poo: cannot save the high scores in /proc/1/HIGHSCORE.DAT: " "$work/unsaved.err" ||
     fail "a failed save was not told on stderr"
 nothing_in_current_folder unsaved
 
