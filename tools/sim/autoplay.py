@@ -15,15 +15,18 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from game_tables import restaurant_layout  # noqa: E402
+from game_tables import constant, restaurant_layout  # noqa: E402
 
 LAYOUT = restaurant_layout()
+MODE_PLAY = constant("core/game_state.h", "ModePlay")
+PHASE_PLAYING = constant("core/game_state.h", "PhasePlaying")
+TILE_SIZE = constant("actors/restaurant_map.h", "kTileSize")
 STEPS = {"DOWN": (0, 1), "LEFT": (-1, 0), "UP": (0, -1), "RIGHT": (1, 0)}
 FACINGS = ["DOWN", "LEFT", "UP", "RIGHT"]
 
 
 def floor(x, y):
-    return 0 <= x < 17 and 0 <= y < 13 and LAYOUT[y][x] == 0
+    return 0 <= y < len(LAYOUT) and 0 <= x < len(LAYOUT[y]) and LAYOUT[y][x] == 0
 
 
 def first_step(start, goals, blocked):
@@ -46,9 +49,9 @@ def first_step(start, goals, blocked):
 
 def choose(state, memory):
     poo = state["poo"]
-    if poo is None or state["gameMode"] != 3 or state["modeState"] != 1:
+    if poo is None or state["gameMode"] != MODE_PLAY or state["modeState"] != PHASE_PLAYING:
         return []
-    aligned = poo["pixelX"] % 16 == 0 and poo["pixelY"] % 16 == 0
+    aligned = poo["pixelX"] % TILE_SIZE == 0 and poo["pixelY"] % TILE_SIZE == 0
     if not aligned:
         return memory.get("held", [])
     here = (poo["tileX"], poo["tileY"])
