@@ -123,6 +123,10 @@ quit unsaved
 grep -q "^poo: cannot save the high scores in /proc/1/HIGHSCORE.DAT: " "$work/unsaved.err" ||
     fail "a failed save was not told on stderr"
 nothing_in_current_folder unsaved
+# A --dir that is not there is made, as the data folder is.
+start made "$installed" --window --dir "$work/new/scores"
+quit made
+[ -f "$work/new/scores/HIGHSCORE.DAT" ] || fail "--dir to a missing folder did not make it"
 
 # Alone in a folder the program finds no sounds and says where it looked; with the installed
 # share/ among the system's data folders it finds them there.
