@@ -90,9 +90,13 @@ test('a touch on a title entry walks the star there and chooses it', async () =>
   });
 });
 
-test('a key hides the touch controls, and the next touch shows them again', async () => {
+test('a key or a gamepad hides the touch controls, and the next touch shows them again',
+     async () => {
   await withBrowser([], async (browser) => {
-    const page = await openGame(await phoneContext(browser, kPhones[0]));
+    const page = await openGame(await phoneContext(browser, kPhones[0]), '', () => {
+      window.pooTestPads = [];
+      navigator.getGamepads = () => window.pooTestPads;
+    });
     await startByTouch(page);
     assert.ok(await page.isVisible('#pad'));
     await page.keyboard.press('Shift');
@@ -101,6 +105,10 @@ test('a key hides the touch controls, and the next touch shows them again', asyn
     assert.ok(picture.y + picture.height / 2 > 844 / 2 - 1, 'the picture did not take the room back');
     await page.touchscreen.tap(2, 2);
     await page.waitForFunction(() => !document.getElementById('touch').hidden);
+    await page.evaluate(() => {
+      pooTestPads.push({ connected: true, axes: [0, 0], buttons: [{ pressed: true, value: 1 }] });
+    });
+    await page.waitForFunction(() => document.getElementById('touch').hidden);
   });
 });
 
