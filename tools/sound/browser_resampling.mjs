@@ -3,10 +3,13 @@
 // rate, as the game's page once played them: how much of a tone comes through and how far below
 // it the mirror images stay (above 5.5 kHz; for 5 kHz, from 6 kHz up), rendered offline in
 // Debian's Chromium. And whether a buffer at the page's own rate, as the game now hands it over,
-// comes out sample for sample. A figure to read, not a test. Needs the web tests' driver
-// (npm ci --prefix tests/web) and chromium.
+// comes out sample for sample. With --render, it writes each sound of SOUND_FOLDER as the
+// browser's own conversion plays it at 44,100 Hz into OUT_FOLDER, for tools/sound/recognise.py.
+// A figure to read, not a test. Needs the web tests' driver (npm ci --prefix tests/web) and
+// chromium.
 //
-//     node tools/sound/browser_resampling.mjs
+//     node tools/sound/browser_resampling.mjs [--render SOUND_FOLDER OUT_FOLDER]
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -84,18 +87,58 @@ function measure() {
   })();
 }
 
+// One of the game's sounds (8-bit mono, the plain 44-byte header) as the page once played it.
+function render({ bytes, rate }) {
+  const context = new OfflineAudioContext(1, Math.ceil(bytes.length * rate / 11025), rate);
+  const buffer = context.createBuffer(1, bytes.length, 11025);
+  const data = buffer.getChannelData(0);
+  bytes.forEach((v, i) => { data[i] = (v - 128) / 128; });
+  const source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  source.start();
+  return context.startRendering().then((out) => Array.from(out.getChannelData(0)));
+}
+
+function wave(samples, rate) {
+  const out = Buffer.alloc(44 + samples.length * 2);
+  out.write('RIFF', 0);
+  out.writeUInt32LE(36 + samples.length * 2, 4);
+  out.write('WAVEfmt ', 8);
+  out.writeUInt32LE(16, 16);
+  out.writeUInt16LE(1, 20);
+  out.writeUInt16LE(1, 22);
+  out.writeUInt32LE(rate, 24);
+  out.writeUInt32LE(rate * 2, 28);
+  out.writeUInt16LE(2, 32);
+  out.writeUInt16LE(16, 34);
+  out.write('data', 36);
+  out.writeUInt32LE(samples.length * 2, 40);
+  samples.forEach((v, i) => out.writeInt16LE(Math.round(Math.max(-1, Math.min(1, v)) * 32767), 44 + 2 * i));
+  return out;
+}
+
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--disable-gpu'] });
 try {
   const page = await browser.newPage();
-  const { rows, differs } = await page.evaluate(measure);
-  console.log(`Chromium ${browser.version()}, an 11025 Hz buffer played in a page at:`);
-  console.log('tone Hz   44100 Hz gain / images     48000 Hz gain / images');
-  for (const tone of [...new Set(rows.map((r) => r.tone))]) {
-    const cells = rows.filter((r) => r.tone === tone)
-      .map((r) => `${r.gain.toFixed(2).padStart(9)} dB / ${r.images.toFixed(1).padStart(5)} dB`);
-    console.log(`${String(tone).padEnd(7)} ${cells.join('  ')}`);
+  if (process.argv[2] === '--render') {
+    const [from, to] = process.argv.slice(3);
+    mkdirSync(to, { recursive: true });
+    for (const name of readdirSync(from).filter((n) => n.endsWith('.wav'))) {
+      const bytes = Array.from(readFileSync(join(from, name)).subarray(44));
+      writeFileSync(join(to, name), wave(await page.evaluate(render, { bytes, rate: 44100 }), 44100));
+    }
+  } else {
+    const { rows, differs } = await page.evaluate(measure);
+    console.log(`Chromium ${browser.version()}, an 11025 Hz buffer played in a page at:`);
+    console.log('tone Hz   44100 Hz gain / images     48000 Hz gain / images');
+    for (const tone of [...new Set(rows.map((r) => r.tone))]) {
+      const cells = rows.filter((r) => r.tone === tone)
+        .map((r) => `${r.gain.toFixed(2).padStart(9)} dB / ${r.images.toFixed(1).padStart(5)} dB`);
+      console.log(`${String(tone).padEnd(7)} ${cells.join('  ')}`);
+    }
+    console.log(`a buffer at the page's own rate: largest change of a sample ${differs}`);
   }
-  console.log(`a buffer at the page's own rate: largest change of a sample ${differs}`);
 } finally {
   await browser.close();
 }
