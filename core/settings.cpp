@@ -234,6 +234,11 @@ Settings ParseSettings(const std::string& text, const Settings& defaults,
             rejected.push_back("line " + std::to_string(number) + ": " + complaint);
         }
     }
+    // A window's place counts only whole: a width without a height (or none) is no place, and
+    // is written as none.
+    if (settings.windowWidth == 0 || settings.windowHeight == 0) {
+        settings.windowX = settings.windowY = settings.windowWidth = settings.windowHeight = 0;
+    }
     return settings;
 }
 

@@ -115,6 +115,13 @@ TEST(Settings, TheWindowsPlaceReadsBack) {
     EXPECT_EQ(ParseSettings(SettingsText(placed), Settings{}, rejected), placed);
     EXPECT_TRUE(rejected.empty());
     EXPECT_EQ(SettingsText(Settings{}).find("window"), std::string::npos);
+    // Half a place is none, and writes no line the next run would refuse.
+    for (const char* half : {"window_width=961\nwindow_x=5\n", "window_height=720\n"}) {
+        Settings read = ParseSettings(half, Settings{}, rejected);
+        EXPECT_EQ(read, Settings{}) << half;
+        EXPECT_EQ(SettingsText(read).find("window"), std::string::npos) << half;
+    }
+    EXPECT_TRUE(rejected.empty());
 }
 
 TEST(Settings, EveryLineEndNotesAndAByteOrderMarkRead) {
