@@ -59,7 +59,7 @@ done
 
 desktop-file-validate "$work/root/usr/share/applications/org.poogame.Poo.desktop" ||
     fail "desktop-file-validate"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.poogame.Poo.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/org.poogame.Poo.metainfo.xml" ||
     fail "appstreamcli validate"
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian"; }
