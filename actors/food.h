@@ -45,7 +45,7 @@ struct FoodValue {
 };
 
 // What each kind gives, in the order of the kinds.
-constexpr FoodValue kFoodTable[] = {
+inline constexpr FoodValue kFoodTable[] = {
     {4, 10},  {5, 20},  {6, 20},   {8, 30}, {10, 40}, {12, 40}, {16, 40}, {24, 50},
     {28, 60}, {30, 80}, {32, 100}, {2, 10}, {2, 10},  {2, 10},  {2, 10},
 };

@@ -121,7 +121,7 @@ struct KeyPosition {
 
 // Every key the backends read. The page keeps its own copy in JavaScript (platform/web/page.js),
 // which a test holds to this one.
-constexpr KeyPosition kKeyPositions[] = {
+inline constexpr KeyPosition kKeyPositions[] = {
     {DIK_ESCAPE, 0x29, "Escape"},
     {DIK_1, 0x1e, "Digit1"},
     {DIK_2, 0x1f, "Digit2"},
