@@ -3,6 +3,7 @@
 // these functions by name to the page.
 #include "app/main_window.h"
 #include "core/game_state.h"
+#include "input/keyboard.h"
 #include "scores/high_score_file.h"
 #include "screens/main_menu.h"
 
@@ -42,6 +43,11 @@ int PooWebMenuItem() {
 
 int PooWebMenuEntryAt(int x, int y) {
     return MenuEntryAt(x, y);
+}
+
+// The keys as the game read them in its last pass, which the page's tests watch.
+int PooWebKeyDown(int code) {
+    return KeyDown(static_cast<uint8_t>(code)) ? 1 : 0;
 }
 
 }  // extern "C"

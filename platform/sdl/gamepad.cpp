@@ -1,27 +1,39 @@
 // Gamepads, any number, plugged in before or during the game: they read as the keys of the
-// keyboard. The d-pad and the left stick are the arrows, A is Control, Start is Enter, B and Back
-// are Escape.
+// keyboard that platform/gamepad_keys.h gives them.
 #include <SDL.h>
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 #include <vector>
 
+#include "platform/gamepad_keys.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
 
-// Past a third of the way the stick counts as pushed, so a worn stick at rest is not.
-constexpr Sint16 kStickPushed = 11000;
-
-constexpr std::pair<SDL_GameControllerButton, uint8_t> kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
-    {SDL_CONTROLLER_BUTTON_A, DIK_LCONTROL},     {SDL_CONTROLLER_BUTTON_START, DIK_RETURN},
-    {SDL_CONTROLLER_BUTTON_B, DIK_ESCAPE},       {SDL_CONTROLLER_BUTTON_BACK, DIK_ESCAPE},
-};
+// SDL's names of the pad's places.
+SDL_GameControllerButton SdlButton(PadButton button) {
+    switch (button) {
+        case PadA:
+            return SDL_CONTROLLER_BUTTON_A;
+        case PadB:
+            return SDL_CONTROLLER_BUTTON_B;
+        case PadBack:
+            return SDL_CONTROLLER_BUTTON_BACK;
+        case PadStart:
+            return SDL_CONTROLLER_BUTTON_START;
+        case PadUp:
+            return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case PadDown:
+            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case PadLeft:
+            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case PadRight:
+            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
 
 std::vector<SDL_GameController*> g_pads;
 
@@ -85,20 +97,11 @@ void ReadGamepads(uint8_t keys[256]) {
     SDL_GameControllerUpdate();
     FollowPlugging();
     for (SDL_GameController* pad : g_pads) {
-        for (auto [button, code] : kButtons) {
-            if (SDL_GameControllerGetButton(pad, button) != 0) {
-                keys[code] = 0x80;
-            }
-        }
-        Sint16 x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-        Sint16 y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-        for (auto [pushed, code] : {std::pair{x <= -kStickPushed, DIK_LEFT},
-                                    {x >= kStickPushed, DIK_RIGHT},
-                                    {y <= -kStickPushed, DIK_UP},
-                                    {y >= kStickPushed, DIK_DOWN}}) {
-            if (pushed) {
-                keys[code] = 0x80;
-            }
-        }
+        HoldPadKeys(
+            [pad](PadButton button) {
+                return SDL_GameControllerGetButton(pad, SdlButton(button)) != 0;
+            },
+            SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+            SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), keys);
     }
 }

@@ -1,9 +1,11 @@
-// The keyboard as the page sees it: the page listens to every key while it has the focus.
+// The keyboard as the page sees it (the page listens to every key while it has the focus), with the
+// keys the touch controls and the gamepads hold.
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 
 bool PlatformReadKeys(uint8_t keys[256]) {
     poo_web_read_keys(keys);
+    ReadWebGamepads(keys);
     return true;
 }
 

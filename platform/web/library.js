@@ -138,6 +138,19 @@ var LibraryPooWeb = {
     page.pressed.fill(0);
   },
 
+  poo_web_pad_count: function() {
+    return PooWeb.page().pads.length;
+  },
+
+  poo_web_pad_button: function(pad, button) {
+    return PooWeb.page().pads[pad].buttons[button] ? 1 : 0;
+  },
+
+  poo_web_pad_axis: function(pad, axis) {
+    var place = PooWeb.page().pads[pad].axes[axis] || 0;
+    return Math.max(-32768, Math.min(32767, Math.round(place * 32767)));
+  },
+
   poo_web_layout_key: function(code) {
     return PooWeb.page().layout[code] || 0;
   },

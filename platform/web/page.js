@@ -73,18 +73,17 @@
     seed: seed ? Number(seed[1]) : null,
     held: new Uint8Array(256),
     touchHeld: new Uint8Array(256),
-    padHeld: new Uint8Array(256),
+    pads: [],
     layout: new Int32Array(256),
     pressed: new Uint8Array(256),
     steps: 0,
     saves: 0,
     state: 'loading',
     pass: runPass,
-    // The key of that scan code as the game reads it: held on the keyboard, on the touch controls
-    // or on a gamepad, or pressed since the last read.
+    // The key of that scan code as the page hands it to the game: held on the keyboard or on the
+    // touch controls, or pressed since the last read. The gamepads' keys are added to it.
     keyDown: function(code) {
-      return !!(page.held[code] || page.pressed[code] || page.touchHeld[code] ||
-                page.padHeld[code]);
+      return !!(page.held[code] || page.pressed[code] || page.touchHeld[code]);
     },
     active: function() {
       return !document.hidden && !focusLost;
@@ -327,7 +326,9 @@
     if (page.state !== 'running') {
       return;
     }
-    if (PooGamepads.read(kScanCodes, page.padHeld)) {
+    var gamepads = PooGamepads.read();
+    page.pads = gamepads.pads;
+    if (gamepads.used) {
       touch.show(false);
     }
     var now = performance.now();

@@ -20,6 +20,11 @@ double poo_web_calendar_time();
 
 // Fills 256 bytes by set-1 scan code and forgets the keys pressed since the last read.
 void poo_web_read_keys(uint8_t* keys);
+// The gamepads the page read in its last frame, each button (by its standard place) and the left
+// stick's axes 0 (x) and 1 (y), -32768..32767.
+int poo_web_pad_count();
+int poo_web_pad_button(int pad, int button);
+int poo_web_pad_axis(int pad, int axis);
 // The unshifted character of the player's keyboard layout on that key, as a code point; 0: none.
 int poo_web_layout_key(int scanCode);
 // The page keeps what is typed (the keyboard's characters, its Backspace, the page's own
@@ -54,3 +59,6 @@ void poo_web_music_rewind();
 void poo_web_music_gain(double gain);
 int poo_web_music_reached_end();
 }
+
+// Adds the keys the page's gamepads hold.
+void ReadWebGamepads(uint8_t keys[256]);

@@ -1,30 +1,24 @@
-// Gamepads on the page, handed to it through a stubbed navigator.getGamepads: each of the desktop
-// build's buttons (read from its own table) holds the same key here, and so does the left stick.
+// Gamepads on the page, handed to it through a stubbed navigator.getGamepads: the buttons and the
+// left stick hold the keys the desktop's pads hold, as the game reads them.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { test } from 'node:test';
-import { kFloor, kSidePanel, kTitle, openGame, startPlaying, top, waitForLikeness,
+import { kFloor, kSidePanel, kTitle, openGame, startPlaying, waitForLikeness,
          withBrowser } from './page.mjs';
 
-// The browser's standard gamepad layout, by the desktop's names of the buttons.
-const kStandardButtons = { A: 0, B: 1, BACK: 8, START: 9, DPAD_UP: 12, DPAD_DOWN: 13,
-                           DPAD_LEFT: 14, DPAD_RIGHT: 15 };
-
-// The desktop's pairs of button and key, from platform/sdl/gamepad.cpp, with the keys' scan codes
-// from platform/scan_codes.h.
-function desktopButtons() {
-  const keys = readFileSync(join(top, 'platform', 'scan_codes.h'), 'utf8');
-  const codes = {};
-  for (const [, name, value] of keys.matchAll(/(DIK_\w+) = (\d+),/g)) {
-    codes[name] = Number(value);
-  }
-  const source = readFileSync(join(top, 'platform', 'sdl', 'gamepad.cpp'), 'utf8');
-  const pairs = [...source.matchAll(/\{SDL_CONTROLLER_BUTTON_(\w+), (DIK_\w+)\}/g)]
-                    .map(([, button, code]) => ({ button, code: codes[code] }));
-  assert.ok(pairs.length > 0 && pairs.every((pair) => pair.code > 0), 'no table in gamepad.cpp');
-  return pairs;
-}
+// A pad's buttons by their place in the browser's standard layout, and the keys each holds.
+const kButtonCases = [
+  { what: 'A', buttons: [0], keys: [29] },
+  { what: 'B', buttons: [1], keys: [1] },
+  { what: 'Back', buttons: [8], keys: [1] },
+  { what: 'Start', buttons: [9], keys: [28] },
+  { what: 'the d-pad up', buttons: [12], keys: [200] },
+  { what: 'the d-pad down', buttons: [13], keys: [208] },
+  { what: 'the d-pad left', buttons: [14], keys: [203] },
+  { what: 'the d-pad right', buttons: [15], keys: [205] },
+  { what: 'the d-pad up and right with A', buttons: [0, 12, 15], keys: [29, 200, 205] },
+  { what: 'X, Y, the shoulders, the sticks and Home', buttons: [2, 3, 4, 5, 6, 7, 10, 11, 16],
+    keys: [] },
+];
 
 // A page whose gamepads are what the test sets in window.pooTestPads.
 const stubPads = () => {
@@ -40,14 +34,15 @@ function padState({ buttons = [], axes = [0, 0, 0, 0] }) {
   return state;
 }
 
-// The scan codes the game reads in the next frame with these pads plugged in.
+// The scan codes the game reads in its next pass once the page has seen these pads.
 async function keysSeen(page, pads) {
   return page.evaluate(async (pads) => {
     window.pooTestPads = [null, ...pads];
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    pooPage.pass();
     const seen = [];
     for (let code = 0; code < 256; ++code) {
-      if (pooPage.keyDown(code)) {
+      if (Module._PooWebKeyDown(code)) {
         seen.push(code);
       }
     }
@@ -63,16 +58,15 @@ const kStickCases = [
   { what: 'the right stick, which moves nothing', axes: [0, 0, 1, 1], keys: [] },
 ];
 
-test('every button and the left stick of a pad plugged in during play hold the desktop keys',
+test('the buttons and the left stick of a pad plugged in during play hold the desktop keys',
      async () => {
   await withBrowser([], async (browser) => {
     const page = await openGame(await browser.newContext(), '', stubPads);
     await startPlaying(page);
     assert.deepEqual(await keysSeen(page, []), [], 'keys held with no pad');
-    for (const { button, code } of desktopButtons()) {
-      const index = kStandardButtons[button];
-      assert.deepEqual(await keysSeen(page, [padState({ buttons: [index] })]), [code],
-                       `button ${button}`);
+    for (const pad of kButtonCases) {
+      assert.deepEqual(await keysSeen(page, [padState({ buttons: pad.buttons })]), pad.keys,
+                       pad.what);
     }
     for (const stick of kStickCases) {
       assert.deepEqual(await keysSeen(page, [padState({ axes: stick.axes })]), stick.keys,
