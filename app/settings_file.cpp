@@ -29,17 +29,15 @@ std::string Path() {
     return DataFolder() + kFileName;
 }
 
-// Why a file that is there gives no settings, or empty when it can be read.
-std::string Unreadable(PlatformReadResult result) {
+// Why a file that is there gives no settings, with the system's reason when it gave one.
+std::string Unreadable(PlatformReadResult result, const std::string& why) {
     switch (result) {
         case PlatformReadTooLong:
             return "is longer than 64 KiB";
         case PlatformReadNotAFile:
             return "is not a file";
-        case PlatformReadFailed:
-            return "cannot be read";
         default:
-            return "";
+            return "cannot be read" + (why.empty() ? "" : " (" + why + ")");
     }
 }
 
@@ -57,18 +55,20 @@ void TellFailure(const std::string& line) {
 void SaveSettings(const Settings& before) {
     std::string path = Path();
     std::vector<uint8_t> bytes;
-    PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes);
+    std::string why;
+    PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes, &why);
     std::string text;
     if (result == PlatformReadDone) {
         text.assign(bytes.begin(), bytes.end());
     } else if (result != PlatformReadMissing) {
         std::string aside = KeepAside(path, kAsideSuffix);
         if (aside.empty()) {
-            TellFailure(Printable(path) + " " + Unreadable(result) +
-                        " nor be set aside; the settings are not saved");
+            TellFailure(Printable(path) + " " + Unreadable(result, why) +
+                        ", and cannot be set aside; the settings are not saved");
             return;
         }
-        Tell(Printable(path) + " " + Unreadable(result) + "; it is kept as " + Printable(aside));
+        Tell(Printable(path) + " " + Unreadable(result, why) + "; it is kept as " +
+             Printable(aside));
     }
     std::string whyNot;
     if (!PlatformReplaceFile(path, RewriteSettings(text, before, g_settings), whyNot)) {
@@ -83,12 +83,13 @@ void SaveSettings(const Settings& before) {
 void LoadSettings() {
     std::string path = Path();
     std::vector<uint8_t> bytes;
-    PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes);
+    std::string why;
+    PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes, &why);
     if (result == PlatformReadMissing) {
         return;
     }
     if (result != PlatformReadDone) {
-        Tell(Printable(path) + " " + Unreadable(result) +
+        Tell(Printable(path) + " " + Unreadable(result, why) +
              "; the settings are the defaults, and the file is kept");
         return;
     }

@@ -137,8 +137,9 @@ enum PlatformReadResult {
     PlatformReadNotAFile = 3,  // a folder, a pipe or a device, never opened for reading
     PlatformReadFailed = 4,    // there, but it could not be opened or read through
 };
+// On PlatformReadFailed, 'whyNot' (when given) says why in a few words.
 PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
-                                    std::vector<uint8_t>& contents);
+                                    std::vector<uint8_t>& contents, std::string* whyNot = nullptr);
 // Writes the contents to a new file beside 'path', created exclusively without following links,
 // puts it on the disk and then in place of 'path' in one step. False: 'path' is as it was, and
 // 'whyNot' says in a few words what failed.

@@ -30,17 +30,19 @@ struct StoredTable {
     FileState state = FileMissing;
     bool carriedOver = false;  // read from the current folder, never written there
     HighScoreTable table{};
+    std::string whyUnreadable;  // the system's reason, when it gave one
 };
 
 // What is wrong with a file that gives no table of its own.
-std::string Why(FileState state) {
-    switch (state) {
+std::string Why(const StoredTable& stored) {
+    switch (stored.state) {
         case FileEdited:
             return "fails its check value";
         case FileNotAFile:
             return "is not a file";
         default:
-            return "cannot be read";
+            return "cannot be read" +
+                   (stored.whyUnreadable.empty() ? "" : " (" + stored.whyUnreadable + ")");
     }
 }
 
@@ -66,7 +68,7 @@ void TellFailure(const std::string& line) {
 StoredTable ReadStoredAt(const std::string& path) {
     StoredTable stored;
     std::vector<uint8_t> text;
-    switch (PlatformReadFile(path, kMostFileBytes, text)) {
+    switch (PlatformReadFile(path, kMostFileBytes, text, &stored.whyUnreadable)) {
         case PlatformReadMissing:
             stored.state = FileMissing;
             break;
@@ -100,7 +102,7 @@ StoredTable ReadStored(bool tell) {
             stored = left;
             stored.carriedOver = true;
         } else if (left.state != FileMissing && tell) {
-            TellPlayer(std::string(kFileName) + " in the current folder " + Why(left.state) +
+            TellPlayer(std::string(kFileName) + " in the current folder " + Why(left) +
                            "; it is left there, not carried over to " + Printable(folder),
                        "HIGHSCORE.DAT here was not taken");
         }
@@ -115,16 +117,16 @@ bool Unchanged(const StoredTable& now) {
 
 // A file that is not a table this game wrote goes out of the way of the new one, under a name not
 // yet taken, so that nothing of it is lost.
-bool SetAside(const std::string& path, FileState state) {
-    bool refused = state == FileEdited;
+bool SetAside(const std::string& path, const StoredTable& stored) {
+    bool refused = stored.state == FileEdited;
     std::string aside = KeepAside(path, refused ? kRefusedSuffix : kAsideSuffix);
     if (aside.empty()) {
-        TellFailure(Printable(path) + " " + Why(state) +
-                    " nor be set aside; the table is not saved");
+        TellFailure(Printable(path) + " " + Why(stored) +
+                    ", and cannot be set aside; the table is not saved");
         return false;
     }
     TellPlayer(
-        Printable(path) + " " + Why(state) + "; it is kept as " + Printable(aside),
+        Printable(path) + " " + Why(stored) + "; it is kept as " + Printable(aside),
         std::string("Old table kept aside (") + (refused ? kRefusedSuffix : kAsideSuffix) + ")");
     return true;
 }
@@ -149,7 +151,7 @@ bool SaveWhileLocked(const std::string& path) {
         }
     }
     if (!now.carriedOver && now.state != FileMissing && now.state != FileGood &&
-        !SetAside(path, now.state)) {
+        !SetAside(path, now)) {
         return false;
     }
     std::string whyNot;
@@ -160,7 +162,7 @@ bool SaveWhileLocked(const std::string& path) {
     }
     g_lastFailure.clear();
     g_highScores = table;
-    g_lastSeen = StoredTable{FileGood, false, table};
+    g_lastSeen = StoredTable{FileGood, false, table, ""};
     g_newEntries.clear();
     return true;
 }
@@ -187,9 +189,8 @@ void LoadHighScores() {
         TellPlayer(path + " fails its check value; the table is CHEATER!'s, and the file is kept",
                    "HIGHSCORE.DAT refused: CHEATER!");
     } else if (g_lastSeen.state == FileNotAFile || g_lastSeen.state == FileUnreadable) {
-        TellPlayer(
-            path + " " + Why(g_lastSeen.state) + "; the table starts afresh, the file is kept",
-            "HIGHSCORE.DAT cannot be read");
+        TellPlayer(path + " " + Why(g_lastSeen) + "; the table starts afresh, the file is kept",
+                   "HIGHSCORE.DAT cannot be read");
     }
 }
 

@@ -73,11 +73,20 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
-                                    std::vector<uint8_t>& contents) {
+                                    std::vector<uint8_t>& contents, std::string* whyNot) {
     contents.clear();
+    auto failed = [whyNot] {
+        if (errno == ENOENT) {
+            return PlatformReadMissing;
+        }
+        if (whyNot != nullptr) {
+            *whyNot = std::strerror(errno);
+        }
+        return PlatformReadFailed;
+    };
     struct stat status;
     if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT ? PlatformReadMissing : PlatformReadFailed;
+        return failed();
     }
     if (!S_ISREG(status.st_mode)) {
         return PlatformReadNotAFile;
@@ -85,7 +94,7 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
     // Not waiting on open, in case a pipe takes the file's place in the meantime.
     int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
-        return errno == ENOENT ? PlatformReadMissing : PlatformReadFailed;
+        return failed();
     }
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(file);
@@ -100,6 +109,9 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
             return got;
         },
         limit, contents);
+    if (result == PlatformReadFailed) {
+        failed();
+    }
     close(file);
     return result;
 }

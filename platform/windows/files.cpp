@@ -76,12 +76,21 @@ HANDLE g_locks[kLockSlots] = {};
 }  // namespace
 
 PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
-                                    std::vector<uint8_t>& contents) {
+                                    std::vector<uint8_t>& contents, std::string* whyNot) {
     contents.clear();
+    auto failed = [whyNot] {
+        if (IsMissing(GetLastError())) {
+            return PlatformReadMissing;
+        }
+        if (whyNot != nullptr) {
+            *whyNot = LastErrorText();
+        }
+        return PlatformReadFailed;
+    };
     std::wstring name = WideText(path);
     DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return IsMissing(GetLastError()) ? PlatformReadMissing : PlatformReadFailed;
+        return failed();
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return PlatformReadNotAFile;
@@ -90,7 +99,7 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return IsMissing(GetLastError()) ? PlatformReadMissing : PlatformReadFailed;
+        return failed();
     }
     // Devices such as NUL or COM1 answer to file names too.
     if (GetFileType(file) != FILE_TYPE_DISK) {
@@ -103,6 +112,9 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
             return ReadFile(file, buffer, DWORD(bytes), &got, nullptr) ? long(got) : -1;
         },
         limit, contents);
+    if (result == PlatformReadFailed) {
+        failed();
+    }
     CloseHandle(file);
     return result;
 }

@@ -135,7 +135,7 @@ TEST_F(SettingsFile, TheWindowsPlaceIsKeptWhenTheGameEnds) {
     EXPECT_FALSE(std::filesystem::exists(Config()));
 }
 
-TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsToldAndTheGameGoesOn) {
+TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
     ChooseDataFolder(folder.Path() + "nowhere");
     ASSERT_TRUE(StartProgram(true));
     for (int i = 0; i < 400; ++i) {
@@ -149,6 +149,12 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsToldAndTheGameGoesOn) {
     EXPECT_NE(said.find("poo: cannot save the settings in " + folder.Path() + "nowhere/poo.cfg"),
               std::string::npos)
         << said;
+    // The same failure at the next change is not told again.
+    testing::internal::CaptureStderr();
+    Pass();
+    Pass({DIK_MINUS});
+    EXPECT_EQ(g_soundVolume, 80);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     FinishProgram();
 }
 

@@ -211,7 +211,8 @@ TEST_F(HighScoreSafety, ReadErrorIsNoCheaterAndTheFileIsKept) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(SaveHighScores());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "poo: HIGHSCORE.DAT cannot be read; it is kept as HIGHSCORE.DAT.unreadable\n");
+              "poo: HIGHSCORE.DAT cannot be read (Input/output error); it is kept as "
+              "HIGHSCORE.DAT.unreadable\n");
     EXPECT_EQ(fs::read_symlink(File("HIGHSCORE.DAT.unreadable")), "/proc/self/mem");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
     EXPECT_STREQ(Reloaded().names[6], "Eio");
