@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <numeric>
 
@@ -34,11 +36,13 @@ constexpr int kTapShift = 15;
 struct Kernel {
     int taps = 0;
     int phases = 0;
+    double band = 0.0;
     std::vector<int16_t> rows;
 };
 
 Kernel MakeKernel(int phases, double bandOfInput) {
     Kernel kernel;
+    kernel.band = bandOfInput;
     kernel.phases = phases;
     kernel.taps = std::min(kMostTaps, static_cast<int>(std::ceil(kTapsAtFullBand / bandOfInput)));
     kernel.taps += kernel.taps % 2;
@@ -76,6 +80,18 @@ Kernel MakeKernel(int phases, double bandOfInput) {
     return kernel;
 }
 
+// The game converts all its sounds between the same two rates: their filter is made once, for at
+// 48 kHz its 640 rows cost more than converting a sound with them.
+std::shared_ptr<const Kernel> KernelFor(int phases, double bandOfInput) {
+    static std::mutex guard;
+    static std::shared_ptr<const Kernel> last;
+    const std::lock_guard<std::mutex> hold(guard);
+    if (last == nullptr || last->phases != phases || last->band != bandOfInput) {
+        last = std::make_shared<const Kernel>(MakeKernel(phases, bandOfInput));
+    }
+    return last;
+}
+
 // With the common count of taps known here, the compiler does many taps at a time.
 int32_t Dot(const int16_t* row, const int16_t* in, int taps) {
     int32_t sum = 0;
@@ -104,7 +120,9 @@ std::vector<int16_t> ResampleToSigned16(const uint8_t* samples, size_t count, in
     const uint64_t up = to / common;  // output positions between two recorded samples
     const uint64_t down = from / common;
     const int phases = static_cast<int>(std::min<uint64_t>(up, kMostPhases));
-    const Kernel kernel = MakeKernel(phases, std::min(1.0, static_cast<double>(to) / from));
+    const std::shared_ptr<const Kernel> shared =
+        KernelFor(phases, std::min(1.0, static_cast<double>(to) / from));
+    const Kernel& kernel = *shared;
     const int before = kernel.taps / 2 - 1;
 
     // The recording as levels around silence, with silence enough on both sides for the taps.

@@ -1,7 +1,7 @@
 // Prints, for tones across the voices' band at the usual sound-card rates, how much of the tone
 // the load-time converter keeps and how far below it the mirror images stay (above the
 // recording's 5.5 kHz top; for tones from 5 kHz up, from 6 kHz up), and how long converting the
-// game's 28 sounds takes. A figure to read, not a test.
+// game's 28 sounds takes at 44.1 and 48 kHz. A figure to read, not a test.
 //
 //     poo-converter-images SOUND_FOLDER
 #include <algorithm>
@@ -54,16 +54,19 @@ int main(int argc, char** argv) {
             sounds.emplace_back(bytes.begin() + kHeader, bytes.end());
         }
     }
-    for (int round = 0; round < 3; ++round) {
-        const auto begin = std::chrono::steady_clock::now();
-        size_t frames = 0;
-        for (const auto& sound : sounds) {
-            frames += ResampleToSigned16(sound.data(), sound.size(), kRecordedHertz, 44100).size();
+    for (int device : {44100, 48000}) {
+        for (int round = 0; round < 3; ++round) {
+            const auto begin = std::chrono::steady_clock::now();
+            size_t frames = 0;
+            for (const auto& sound : sounds) {
+                frames +=
+                    ResampleToSigned16(sound.data(), sound.size(), kRecordedHertz, device).size();
+            }
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - begin;
+            std::printf("%zu sounds, %zu frames at %d Hz: %.1f ms\n", sounds.size(), frames, device,
+                        took.count());
         }
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - begin;
-        std::printf("%zu sounds, %zu frames at 44100 Hz: %.1f ms\n", sounds.size(), frames,
-                    took.count());
     }
     return 0;
 }

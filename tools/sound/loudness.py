@@ -16,6 +16,7 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from heard import read_wav  # noqa: E402
 from make_sounds import SPOKEN  # noqa: E402
 
 WINDOW = 0.4
@@ -56,14 +57,6 @@ def loudest_400ms(x, rate):
     return -0.691 + 10 * math.log10(max(sums.max(), 1e-12))
 
 
-def read_sound(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    at = data.index(b"data") + 8
-    size = int.from_bytes(data[at - 4:at], "little")
-    return (np.frombuffer(data[at:at + size], dtype=np.uint8).astype(float) - 128) / 128, 11025
-
-
 def tune_peak(path):
     pcm = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"], check=True,
                          capture_output=True).stdout
@@ -92,7 +85,7 @@ def main(root):
     folder = os.path.join(root, "assets", "sound")
     rows = []
     for name in sorted(os.listdir(folder)):
-        x, rate = read_sound(os.path.join(folder, name))
+        x, rate = read_wav(os.path.join(folder, name))
         rows.append((name, loudest_400ms(x, rate), float(np.abs(x).max()), longest_pause(x, rate)))
     print("%-15s %8s %8s %8s" % ("sound", "LUFS", "peak dB", "pause s"))
     for name, lufs, peak, pause in sorted(rows, key=lambda r: r[1]):
