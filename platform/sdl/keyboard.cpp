@@ -66,8 +66,15 @@ bool PlatformReadKeys(uint8_t keys[256]) {
     return true;
 }
 
-// Keys of the keypad and the like have no character of their own.
+// Keys of the keypad and the like have no character of their own. SDL gives the digit row its
+// digits on every layout; the system says what the layout prints there.
 int32_t PlatformLayoutKey(uint8_t scanCode) {
+    if (scanCode >= DIK_1 && scanCode <= DIK_0) {
+        int32_t printed = PrintedOnDigitKey(scanCode);
+        if (printed != 0) {
+            return printed;
+        }
+    }
     for (const KeyPosition& key : kKeyPositions) {
         if (key.scanCode == scanCode) {
             SDL_Keycode printed = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(key.usbUsage));

@@ -23,6 +23,10 @@ SDL_Rect FitWindowPlace(const WindowPlace& wanted);
 // How far the window manager's frame puts the window right of and below where it was asked to be.
 SDL_Point FrameSize(SDL_Window* window);
 
+// What the layout prints unshifted on a key of the digit row (set-1 scan codes 2 to 11), which
+// SDL always reports as its digit; 0 when the system cannot say.
+int32_t PrintedOnDigitKey(uint8_t scanCode);
+
 // F11, or Alt+Enter, pressed: the window switches between full screen and a window.
 bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 

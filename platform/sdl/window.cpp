@@ -2,6 +2,7 @@
 // switches), showing the 320x240 picture scaled by the largest whole factor that fits, centred on
 // black.
 #include <algorithm>
+#include <clocale>
 #include <string>
 
 #include "platform/platform.h"
@@ -33,6 +34,12 @@ void NameTheWindowClass() {
 // a texture means a software GL redrawing the whole screen every frame.
 void AskForPlainWindowPixels() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The system's text input composes dead keys and the like by the player's language, which Xlib
+// takes from the locale the program set: the C library's own would compose nothing.
+void ComposeInThePlayersLanguage() {
+    std::setlocale(LC_CTYPE, "");
 }
 
 void RememberError(const char* what) {
@@ -214,6 +221,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& p
     ChooseScreenDrivers();
     NameTheWindowClass();
     AskForPlainWindowPixels();
+    ComposeInThePlayersLanguage();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         RememberError("no display");
         return false;

@@ -1,11 +1,13 @@
 # Sourced by the test scripts that need a real window: a virtual X screen of their own, on the
-# first free display. start_virtual_screen FOLDER SIZE starts it (SIZE like 1024x768), waits until
-# it answers, exports DISPLAY and leaves Xvfb's process number in virtual_screen_pid. It returns
-# 1 when the server did not start within five seconds.
+# first free display. start_virtual_screen FOLDER SIZE [OPTION...] starts it (SIZE like 1024x768,
+# the options Xvfb's own, such as -noreset for a keyboard layout that outlives its last client),
+# waits until it answers, exports DISPLAY and leaves Xvfb's process number in virtual_screen_pid.
+# It returns 1 when the server did not start within five seconds.
 start_virtual_screen() {
     local folder="$1" size="$2"
+    shift 2
     : >"$folder/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$folder/display" 2>/dev/null &
     virtual_screen_pid=$!
     for _ in $(seq 100); do
         [ -s "$folder/display" ] && break
@@ -27,5 +29,30 @@ screen_shows() {
         sleep 0.5
     done
     cat "$folder/likeness"
+    return 1
+}
+
+# start_window_manager starts openbox on the screen and waits until it has taken it, leaving its
+# process number in window_manager_pid. It returns 1 when that took more than five seconds.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    window_manager_pid=$!
+    # A window manager that has taken the screen names its own window on the root.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# game_window PID prints the id of the program's window once it has one; it returns 1 when it has
+# none after ten seconds.
+game_window() {
+    local window=""
+    for _ in $(seq 100); do
+        window="$(xdotool search --pid "$1" 2>/dev/null | head -1)"
+        [ -n "$window" ] && echo "$window" && return 0
+        sleep 0.1
+    done
     return 1
 }

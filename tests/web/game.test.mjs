@@ -62,6 +62,53 @@ for (const way of kWaysToLeave) {
   });
 }
 
+// The name typed on the page's keyboard is what the browser says each key types: Shift, signs
+// and Backspace as on any keyboard, a letter the font lacks left out; the page wants typed text
+// only while the name is asked for.
+test('a name typed on the keyboard is the name in the table', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext(), '?seed=3');
+    await startPlaying(page);
+    const script = highScoreScript();
+    for (let frame = 4200; frame <= 4250; ++frame) {
+      delete script[frame];
+    }
+    await playScript(page, script, 4190);
+    assert.equal(await page.evaluate(() => pooPage.textWanted), true);
+    await page.evaluate(() => {
+      pooPage.state = 'running';
+    });
+    // Keys of this keyboard, and of a German one as its browser reports them: the key that
+    // prints o umlaut, Shift with 2, a dead acute accent before e.
+    const german = [
+      { key: '\u00f6', code: 'Semicolon' },
+      { key: '"', code: 'Digit2', shiftKey: true },
+      { key: 'Dead', code: 'Equal' },
+      { key: '\u00e9', code: 'KeyE' },
+    ];
+    const keys = ['Shift+KeyZ', 'o', german[0], 'x', 'Backspace', '@', german[1], german[2],
+                  german[3], 'p'];
+    for (const key of keys) {
+      if (typeof key === 'string') {
+        await page.keyboard.press(key);
+      } else {
+        await page.evaluate((init) => {
+          window.dispatchEvent(new KeyboardEvent('keydown', init));
+          window.dispatchEvent(new KeyboardEvent('keyup', init));
+        }, key);
+      }
+      const steps = await page.evaluate(() => pooPage.steps);
+      await page.waitForFunction((count) => pooPage.steps > count + 1, steps);
+    }
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !pooPage.textWanted);
+    const stored = await page.evaluate(
+        () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
+    assert.match(stored, /\[Zo@"p:/);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 // Logic passes a second, read from the page over five seconds of play.
 async function stepsPerSecond(flags) {
   return withBrowser(flags, async (browser) => {

@@ -34,26 +34,16 @@ start_virtual_screen "$work" 800x600
 pids+=("$virtual_screen_pid")
 [ -s "$work/display" ] || fail "Xvfb did not start"
 if [ "$manager" = openbox ]; then
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    # A window manager that has taken the screen names its own window on the root.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+    start_window_manager
+    started=$?
+    pids+=("$window_manager_pid")
+    [ "$started" = 0 ] || fail "openbox did not start"
 fi
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$poo" "--$mode" --dir "$work" \
     >/dev/null 2>"$work/poo.err" &
 game=$!
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --pid "$game" 2>/dev/null | head -1)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
+window="$(game_window "$game")" || fail "no window"
 
 # Enter starts a game from the title; three belches empty Poo's stomach and lose it at once (the
 # ones before "Ready?" is over or while a cloud hangs do nothing); the name "z" is typed and

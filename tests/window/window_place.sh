@@ -8,6 +8,7 @@
 set -uo pipefail
 poo="$1"
 manager="$2"
+# shellcheck source=tests/support/virtual_screen.sh
 . "$(dirname "$0")/../support/virtual_screen.sh"
 work="$(mktemp -d)"
 pids=()
@@ -29,12 +30,10 @@ fail() {
 start_virtual_screen "$work" 1024x768 || fail "Xvfb did not start"
 pids+=("$virtual_screen_pid")
 if [ "$manager" = openbox ]; then
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    start_window_manager
+    started=$?
+    pids+=("$window_manager_pid")
+    [ "$started" = 0 ] || fail "openbox did not start"
 fi
 
 game=""
@@ -43,13 +42,7 @@ start() {
     ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$poo" "$@" --dir "$work" \
         >/dev/null 2>"$work/poo.err" &
     game=$!
-    window=""
-    for _ in $(seq 100); do
-        window="$(xdotool search --pid "$game" 2>/dev/null | head -1)"
-        [ -n "$window" ] && return
-        sleep 0.1
-    done
-    fail "no window"
+    window="$(game_window "$game")" || fail "no window"
 }
 
 # "X Y WIDTH HEIGHT" of the game's window, as the display server has it.
