@@ -46,13 +46,27 @@
   };
   // Keys left to the browser: reloading, its tools, and its own shortcuts.
   var kBrowserKeys = {F5: true, F12: true, MetaLeft: true, MetaRight: true};
-  // With Control or Alt held, only these keys are the game's (belching while walking); the rest
-  // are the browser's shortcuts (find, zoom, back).
-  var kGameKeysWithModifier = {
-    ControlLeft: true, ControlRight: true, AltLeft: true, AltRight: true, ArrowUp: true,
-    ArrowDown: true, ArrowLeft: true, ArrowRight: true, Enter: true, NumpadEnter: true,
-    Escape: true,
+  // With Control held only the keys of a belch on the move are the game's, with Alt or the
+  // system key none but those keys themselves: the rest are the browser's shortcuts (find, zoom,
+  // back).
+  var kModifierKeys = {
+    ControlLeft: true, ControlRight: true, AltLeft: true, AltRight: true, ShiftLeft: true,
+    ShiftRight: true, MetaLeft: true, MetaRight: true,
   };
+  var kGameKeysWithControl = Object.assign({
+    ArrowUp: true, ArrowDown: true, ArrowLeft: true, ArrowRight: true, Enter: true,
+    NumpadEnter: true, Escape: true,
+  }, kModifierKeys);
+
+  function leftToBrowser(event) {
+    if (kBrowserKeys[event.code]) {
+      return true;
+    }
+    if ((event.altKey || event.metaKey) && !kModifierKeys[event.code]) {
+      return true;
+    }
+    return event.ctrlKey && !kGameKeysWithControl[event.code];
+  }
 
   var canvas = document.getElementById('picture');
   var prompt = document.getElementById('prompt');
@@ -127,6 +141,20 @@
   var fullScreenButton = document.getElementById('full-screen');
   var nameField = document.getElementById('name');
 
+  // The shortest step of the page's lengths that is a whole number of screen pixels and that
+  // browsers lay out exactly (they count in 64ths or 60ths of a page pixel): a picture placed on
+  // it starts on a screen pixel's edge, so that no row or column of game pixels comes out thinner.
+  function screenPixelGrid(ratio) {
+    for (var pixels = 1; pixels <= 256; ++pixels) {
+      var step = pixels / ratio;
+      if (Math.abs(step * 64 - Math.round(step * 64)) < 1e-6 &&
+          Math.abs(step * 60 - Math.round(step * 60)) < 1e-6) {
+        return step;
+      }
+    }
+    return 1 / ratio;
+  }
+
   // The largest whole scale that fits the window beside the touch controls, in the screen's own
   // pixels, so that every game pixel is the same square of them at any zoom, and the picture
   // starts on a whole screen pixel; where not even the picture's own size fits, it shrinks to
@@ -141,12 +169,13 @@
     page.scale = Math.max(1, scale);
     var shown = (scale >= 1 ? scale : Math.max(fits, 0.25)) / ratio;
     var picture = {width: 320 * shown, height: 240 * shown};
-    picture.left = Math.floor((room.left + (room.width - picture.width) / 2) * ratio) / ratio;
-    picture.top = Math.floor((room.top + (room.height - picture.height) / 2) * ratio) / ratio;
+    var grid = screenPixelGrid(ratio);
+    picture.left = Math.floor((room.left + (room.width - picture.width) / 2) / grid) * grid;
+    picture.top = Math.floor((room.top + (room.height - picture.height) / 2) / grid) * grid;
     canvas.style.left = picture.left + 'px';
     canvas.style.top = picture.top + 'px';
-    canvas.style.width = picture.width + 'px';
-    canvas.style.height = picture.height + 'px';
+    // Scaled by a transform, which the browser keeps exact, not by a size, which it rounds.
+    canvas.style.transform = 'scale(' + shown + ')';
     if (touch.shown) {
       touch.place(picture, width, height);
     }
@@ -269,8 +298,7 @@
     if (!event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
       learnLayout(event.code, event.key);
     }
-    if (kBrowserKeys[event.code] || (event.ctrlKey || event.altKey || event.metaKey) &&
-        !kGameKeysWithModifier[event.code]) {
+    if (leftToBrowser(event)) {
       return;
     }
     event.preventDefault();
@@ -399,168 +427,142 @@
   }
 
 
-  // The data folder lives in the browser's storage, a record a file, as the file system keeps
-  // them. A tab writes there only the files it wrote itself, once the pass that wrote them is
-  // over, and tells the other tabs, which read those files again at once: so the table the game
-  // reads again before every save holds every tab's scores, and a tab that entered nothing writes
-  // nothing.
-  var kStoreName = 'FILE_DATA';
+  // The data folder's files live in the browser's storage, an entry a file, read and written
+  // there at once, in the very pass in which the game reads or writes them: so the game reads the
+  // table again from storage before every save, as on the desktop, and merges what another tab
+  // saved meanwhile; a tab that entered nothing writes nothing.
+  var kStoredPrefix = 'poo:';
   var kRefused = 'The browser refuses to store data: scores are lost when the page closes.';
-  var toStore = {};
-  var storing = false;
-  var storeAgain = false;
-  var storeScheduled = false;
-  var readingStored = false;
-  var storageOpened = null;
-  var otherTabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('poo-storage')
-                                                          : null;
+  var syncing = false;
 
-  function storage() {
-    if (!storageOpened) {
-      storageOpened = new Promise(function(resolve, reject) {
-        var request = indexedDB.open(kDataFolder);
-        request.onsuccess = function() {
-          resolve(request.result);
-        };
-        request.onerror = function() {
-          reject(request.error);
-        };
-      });
-    }
-    return storageOpened;
+  function inDataFolder(path) {
+    var absolute = path.charAt(0) === '/' ? path : Module.FS.cwd() + '/' + path;
+    return absolute.indexOf(kDataFolder + '/') === 0 ? absolute : null;
   }
 
-  function transact(mode, body) {
-    return storage().then(function(db) {
-      return new Promise(function(resolve, reject) {
-        var transaction = db.transaction([kStoreName], mode);
-        var result = body(transaction.objectStore(kStoreName));
-        transaction.oncomplete = function() {
-          resolve(result);
-        };
-        transaction.onerror = transaction.onabort = function() {
-          reject(transaction.error);
-        };
-      });
-    });
+  // Storage keeps text: each byte is one character.
+  function asText(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 4096) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    }
+    return text;
   }
 
-  function storeNow() {
-    if (storing) {
-      storeAgain = true;
+  function asBytes(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) {
+      bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  function storedText(path) {
+    try {
+      return window.localStorage.getItem(kStoredPrefix + path);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function isFile(path) {
+    var file = Module.FS.analyzePath(path);
+    return file.exists && Module.FS.isFile(file.object.mode);
+  }
+
+  // The file as storage has it now, before the game looks at it.
+  function readStored(name) {
+    var path = inDataFolder(name);
+    if (syncing || !path) {
       return;
     }
-    var paths = Object.keys(toStore);
-    if (paths.length === 0) {
+    var text = storedText(path);
+    syncing = true;
+    try {
+      if (text !== null && (!isFile(path) || asText(Module.FS.readFile(path)) !== text)) {
+        Module.FS.writeFile(path, asBytes(text));
+      }
+    } finally {
+      syncing = false;
+    }
+  }
+
+  function store(name) {
+    var path = inDataFolder(name);
+    if (syncing || !path) {
       return;
     }
-    toStore = {};
-    storing = true;
-    transact('readwrite', function(store) {
-      paths.forEach(function(path) {
-        var file = Module.FS.analyzePath(path);
-        if (file.exists && Module.FS.isFile(file.object.mode)) {
-          var stat = Module.FS.stat(path);
-          store.put({timestamp: stat.mtime, mode: stat.mode, contents: Module.FS.readFile(path)},
-                    path);
-        } else {
-          store.delete(path);
-        }
-      });
-    }).then(function() {
+    syncing = true;
+    try {
+      if (isFile(path)) {
+        window.localStorage.setItem(kStoredPrefix + path, asText(Module.FS.readFile(path)));
+      } else {
+        window.localStorage.removeItem(kStoredPrefix + path);
+      }
       ++page.saves;
-      if (otherTabs) {
-        otherTabs.postMessage(paths);
-      }
-    }, function() {
+    } catch (e) {
       note(kRefused);
-    }).then(function() {
-      storing = false;
-      if (storeAgain) {
-        storeAgain = false;
-        storeNow();
-      }
-    });
-  }
-
-  function storeSoon(path) {
-    if (readingStored || path.indexOf(kDataFolder + '/') !== 0) {
-      return;
-    }
-    toStore[path] = true;
-    if (!storeScheduled) {
-      storeScheduled = true;
-      setTimeout(function() {
-        storeScheduled = false;
-        storeNow();
-      }, 0);
+    } finally {
+      syncing = false;
     }
   }
 
-  // The stored files another tab wrote (all of them when no paths are given) replace this tab's,
-  // unless this tab has written one of them since and not yet stored it.
-  function readStored(paths) {
-    return transact('readonly', function(store) {
-      var found = {};
-      var request = store.getAllKeys();
-      request.onsuccess = function() {
-        request.result.forEach(function(path) {
-          if (typeof path === 'string' && (!paths || paths.indexOf(path) >= 0)) {
-            store.get(path).onsuccess = function(event) {
-              found[path] = event.target.result;
-            };
-          }
-        });
-      };
-      return found;
-    }).then(function(found) {
-      readingStored = true;
-      try {
-        Object.keys(found).forEach(function(path) {
-          var entry = found[path];
-          if (!toStore[path] && entry && entry.contents) {
-            Module.FS.writeFile(path, entry.contents);
-            Module.FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
-          }
-        });
-      } finally {
-        readingStored = false;
-      }
-    }, function() {});
-  }
-
-  // When the page goes away no timer runs any more: the storing starts at once.
+  // When the page goes away the game saves what it has not saved yet.
   function keepTable() {
     if (page.state !== 'loading') {
       Module._PooWebKeepTable();
-      storeNow();
     }
   }
 
   function watchDataFolder() {
-    var close = Module.FS.close;
-    var rename = Module.FS.rename;
-    var unlink = Module.FS.unlink;
-    Module.FS.close = function(stream) {
+    var FS = Module.FS;
+    [['stat', 0], ['lstat', 0], ['open', 0]].forEach(function(call) {
+      var original = FS[call[0]];
+      FS[call[0]] = function(path) {
+        if (typeof path === 'string') {
+          readStored(path);
+        }
+        return original.apply(FS, arguments);
+      };
+    });
+    var close = FS.close;
+    var rename = FS.rename;
+    var unlink = FS.unlink;
+    FS.close = function(stream) {
       var path = stream.path;
       close(stream);
-      if (path) {
-        storeSoon(path);
+      if (path && stream.flags & 3) {
+        store(path);
       }
     };
-    Module.FS.rename = function(from, to) {
+    FS.rename = function(from, to) {
       rename(from, to);
-      storeSoon(from);
-      storeSoon(to);
+      store(from);
+      store(to);
     };
-    Module.FS.unlink = function(path) {
+    FS.unlink = function(path) {
       unlink(path);
-      storeSoon(path);
+      store(path);
     };
-    if (otherTabs) {
-      otherTabs.onmessage = function(event) {
-        readStored(event.data);
-      };
+  }
+
+  // The files the page kept in the browser's database before are carried over into storage, once;
+  // what storage holds is the data folder from then on.
+  var kCarriedOver = kStoredPrefix + 'carried over';
+  function carryOverKeptFiles() {
+    if (storedText(kCarriedOver) !== null) {
+      return;
+    }
+    Module.FS.readdir(kDataFolder).forEach(function(name) {
+      var path = kDataFolder + '/' + name;
+      if (isFile(path) && storedText(path) === null) {
+        store(path);
+      }
+    });
+    try {
+      window.localStorage.setItem(kCarriedOver, '');
+    } catch (e) {
+      note(kRefused);
     }
   }
 
@@ -589,10 +591,8 @@
     showProgress('poo.data', kBuild.files['poo.data'] || 0);
     Module.FS.mkdir(kDataFolder);
     Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
-    Module.FS.syncfs(true, function(error) {
-      if (error) {
-        note(kRefused);
-      }
+    Module.FS.syncfs(true, function() {
+      carryOverKeptFiles();
       startGame();
     });
   }
@@ -746,8 +746,6 @@
     document.addEventListener('visibilitychange', function() {
       if (document.hidden) {
         keepTable();
-      } else if (page.state !== 'loading') {
-        readStored(null);
       }
       updateSound();
     });

@@ -153,16 +153,22 @@ test('after a hidden spell the game goes on at 60 steps a second, not racing', a
   });
 });
 
+// A browser that blocks a site's data refuses both of its stores.
+const kStorageRefused = `delete window.indexedDB;
+Object.defineProperty(window, 'localStorage', {
+  get() { throw new DOMException('The page may not store data.', 'SecurityError'); },
+});`;
 const kBadConditions = [
-  { name: 'no WebAssembly', hide: 'WebAssembly', line: /cannot run WebAssembly/, plays: false },
-  { name: 'no audio', hide: 'AudioContext', line: /plays silent/, plays: true },
-  { name: 'storage refused', hide: 'indexedDB', line: /refuses to store data/, plays: true },
+  { name: 'no WebAssembly', script: 'delete window.WebAssembly;', line: /cannot run WebAssembly/,
+    plays: false },
+  { name: 'no audio', script: 'delete window.AudioContext;', line: /plays silent/, plays: true },
+  { name: 'storage refused', script: kStorageRefused, line: /refuses to store data/, plays: true },
 ];
 
 for (const condition of kBadConditions) {
   test(`${condition.name}: a line on the page says so`, async () => {
     await withBrowser([], async (browser) => {
-      const page = await openGame(await browser.newContext(), '', `delete window.${condition.hide};`);
+      const page = await openGame(await browser.newContext(), '', condition.script);
       await page.waitForFunction((line) => new RegExp(line).test(
           document.getElementById('notes').textContent), condition.line.source);
       if (condition.plays) {

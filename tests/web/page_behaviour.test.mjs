@@ -1,0 +1,190 @@
+// What the page does around the game: the table shared by tabs, the sound held in every pause, the
+// picture in whole screen pixels at any zoom, the browser's own shortcuts, the title after Quit.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { highScoreScript, kFloor, kSidePanel, kTitle, openGame, playScript, startPlaying,
+         waitForLikeness, withBrowser } from './page.mjs';
+
+function storedTable(page) {
+  return page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
+}
+
+test('scores confirmed in two tabs are both in the table after both close and a reload',
+     async () => {
+  await withBrowser([], async (browser) => {
+    const context = await browser.newContext();
+    // All three read the same table first; the third enters nothing and is closed last.
+    const tabs = [];
+    for (let i = 0; i < 3; ++i) {
+      tabs.push(await openGame(context, '?seed=3'));
+      await startPlaying(tabs[i]);
+    }
+    for (const tab of tabs.slice(0, 2)) {
+      const saves = await tab.evaluate(() => pooPage.saves);
+      await playScript(tab, highScoreScript(), 4650);
+      assert.ok(await tab.evaluate((count) => pooPage.saves > count, saves), 'no save');
+    }
+    for (const tab of tabs) {
+      await tab.close();
+    }
+    const page = await openGame(context);
+    await startPlaying(page);
+    const table = await storedTable(page);
+    assert.equal((table.match(/\[Zorp:/g) || []).length, 2, table);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+// A visit by a link from the same site may start the sound without a key.
+const kSoundStartsAtOnce = ['--autoplay-policy=no-user-gesture-required'];
+
+async function soundIs(page, state) {
+  await page.waitForFunction((state) => pooPage.audio.state === state, state, { timeout: 10000 });
+}
+
+const kPauses = [
+  {
+    what: 'P in a game',
+    // P counts once the game is in play, a moment after the floor shows.
+    hold: async (page) => {
+      await page.keyboard.press('Enter');
+      await waitForLikeness(page, kFloor, kSidePanel, 5000);
+      const end = Date.now() + 15000;
+      while (await page.evaluate(() => pooPage.audio.state) === 'running' && Date.now() < end) {
+        await page.keyboard.press('KeyP');
+        await page.waitForFunction(() => pooPage.audio.state !== 'running', null,
+                                   { timeout: 250 }).catch(() => {});
+      }
+    },
+    free: (page) => page.keyboard.press('KeyP'),
+  },
+  {
+    what: 'a hidden tab',
+    hold: (page) => page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }),
+    free: (page) => page.evaluate(() => {
+      delete document.hidden;
+      document.dispatchEvent(new Event('visibilitychange'));
+    }),
+  },
+];
+
+for (const pause of kPauses) {
+  test(`the sound stops for ${pause.what} even when it started without a key`, async () => {
+    await withBrowser(kSoundStartsAtOnce, async (browser) => {
+      const page = await openGame(await browser.newContext());
+      await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
+      assert.equal(await page.evaluate(() => pooPage.state), 'running', 'the page waited for a key');
+      await soundIs(page, 'running');
+      await waitForLikeness(page, kTitle, undefined, 10000);
+      await pause.hold(page);
+      await soundIs(page, 'suspended');
+      await pause.free(page);
+      await soundIs(page, 'running');
+    });
+  });
+}
+
+// What the screen shows in the picture's rectangle, in screen pixels, against the canvas's own
+// pixels each drawn as a square of `scale` of them; the game is held so the picture stands still.
+async function unevenPixels(page) {
+  await page.evaluate(() => {
+    pooPage.state = 'held';
+  });
+  const shot = await page.screenshot({ scale: 'device' });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const work = document.createElement('canvas');
+    work.width = image.width;
+    work.height = image.height;
+    work.getContext('2d').drawImage(image, 0, 0);
+    const box = document.getElementById('picture').getBoundingClientRect();
+    const left = Math.round(box.left * devicePixelRatio);
+    const top = Math.round(box.top * devicePixelRatio);
+    const width = Math.round(box.width * devicePixelRatio);
+    const height = Math.round(box.height * devicePixelRatio);
+    const shown = work.getContext('2d').getImageData(left, top, width, height).data;
+    const game = document.getElementById('picture').getContext('2d')
+                     .getImageData(0, 0, 320, 240).data;
+    const scale = pooPage.scale;
+    let different = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const s = 4 * (y * width + x);
+        const g = 4 * (Math.floor(y / scale) * 320 + Math.floor(x / scale));
+        different += shown[s] !== game[g] || shown[s + 1] !== game[g + 1] ||
+                     shown[s + 2] !== game[g + 2] ? 1 : 0;
+      }
+    }
+    return { different, width, height, scale };
+  }, shot.toString('base64'));
+}
+
+for (const ratio of [1.25, 1.5, 2.625]) {
+  test(`at ${ratio * 100} % every game pixel is the same square of screen pixels`, async () => {
+    await withBrowser(['--force-color-profile=srgb'], async (browser) => {
+      const context = await browser.newContext({ viewport: { width: 800, height: 600 },
+                                                 deviceScaleFactor: ratio });
+      const page = await openGame(context);
+      await startPlaying(page);
+      await waitForLikeness(page, kTitle, undefined, 10000);
+      await page.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
+      const shown = await unevenPixels(page);
+      const fits = Math.floor(Math.min(800 * ratio / 320, 600 * ratio / 240));
+      assert.equal(shown.scale, fits, 'not the largest whole scale in screen pixels');
+      assert.equal(shown.width, 320 * shown.scale);
+      assert.equal(shown.height, 240 * shown.scale);
+      assert.equal(shown.different, 0, `${shown.different} screen pixels off their game pixel`);
+    });
+  });
+}
+
+// Each key pressed with Control or Alt, and whether the game takes it (the browser's default is
+// prevented) or leaves it to the browser.
+const kShortcuts = [
+  { what: 'Ctrl+F (find)', code: 'KeyF', key: 'f', ctrlKey: true, game: false },
+  { what: 'Ctrl and plus (zoom in)', code: 'Equal', key: '+', ctrlKey: true, shiftKey: true,
+    game: false },
+  { what: 'Ctrl and minus (zoom out)', code: 'Minus', key: '-', ctrlKey: true, game: false },
+  { what: 'Ctrl+0 (zoom reset)', code: 'Digit0', key: '0', ctrlKey: true, game: false },
+  { what: 'Alt+Left (back)', code: 'ArrowLeft', key: 'ArrowLeft', altKey: true, game: false },
+  { what: 'Control (belch)', code: 'ControlLeft', key: 'Control', ctrlKey: true, game: true },
+  { what: 'Ctrl+Left (belch walking)', code: 'ArrowLeft', key: 'ArrowLeft', ctrlKey: true,
+    game: true },
+  { what: 'Left', code: 'ArrowLeft', key: 'ArrowLeft', game: true },
+  { what: 'minus (the volume)', code: 'Minus', key: '-', game: true },
+];
+
+test('the browser keeps its shortcuts; the game keeps its keys', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext());
+    await startPlaying(page);
+    for (const shortcut of kShortcuts) {
+      const seen = await page.evaluate((shortcut) => {
+        const event = new KeyboardEvent('keydown', { ...shortcut, bubbles: true, cancelable: true });
+        window.dispatchEvent(event);
+        const held = pooPage.held.some(Boolean);
+        window.dispatchEvent(new KeyboardEvent('keyup', { ...shortcut, bubbles: true }));
+        return { game: event.defaultPrevented, held };
+      }, shortcut);
+      assert.deepEqual(seen, { game: shortcut.game, held: shortcut.game }, shortcut.what);
+    }
+  });
+});
+
+test('after Quit the title starts again with the star on New Game', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext());
+    await startPlaying(page);
+    await waitForLikeness(page, kTitle, undefined, 10000);
+    // Up from "New Game" to "Quit" and Enter: the title comes again, where Enter starts a game.
+    const start = await page.evaluate(() => pooPage.steps);
+    await playScript(page, { [start + 1]: [200], [start + 5]: [28], [start + 60]: [28] },
+                     start + 120);
+    await waitForLikeness(page, kFloor, kSidePanel, 1000);
+  });
+});
