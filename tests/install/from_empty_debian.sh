@@ -80,13 +80,18 @@ in_root() {
 }
 
 # Runs the command line that starts the game as the user, waits for the window to show the
-# title, quits with Escape and expects exit code 0. The window may wait for a build first.
+# title, quits with Escape and expects exit code 0. The window may wait for a build first; a
+# command that ends without one fails at once.
 plays() {
     local root="$1" command="$2" log="$work/$1-game.log"
     in_root "$root" "$user" "$command" >"$log" 2>&1 &
     local game=$!
-    timeout 900 xdotool search --sync --onlyvisible --name '^Poo$' >/dev/null 2>&1 ||
-        fail "$root: no window called Poo after: $command"
+    local deadline=$((SECONDS + 900))
+    until xdotool search --onlyvisible --name '^Poo$' >/dev/null 2>&1; do
+        kill -0 "$game" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$root: no window called Poo after: $command"
+        sleep 0.5
+    done
     local likeness
     likeness="$(screen_shows "$work" "$top/docs/screenshots/title.png")" ||
         fail "$root: the title never showed after $command: $likeness"
