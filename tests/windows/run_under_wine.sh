@@ -64,11 +64,6 @@ shows_title() {
     xwd -root -silent >"$scratch/shot.xwd" &&
         python3 "$here/shows_picture.py" "$scratch/shot.xwd" "$top/resources/114.bmp"
 }
-# Whether the screen shows this picture of the game where the game's picture is.
-screen_shows() {
-    xwd -root -silent >"$scratch/shot.xwd" &&
-        python3 "$files" shows "$scratch/shot.xwd" "$1" >/dev/null
-}
 # Whether the lowest line of the stomach meter is filled: it is empty before play starts and
 # once the stomach is.
 meter_filled() {
@@ -105,7 +100,7 @@ start_game() {
     done
     cat "$scratch/share" 2>/dev/null || true
     [ "$shown" = yes ] || fail "the title picture never showed: $(cat "$scratch/poo.log")"
-    wait_for "the menu" screen_shows "$top/docs/screenshots/title.png"
+    screen_shows "$scratch" "$top/docs/screenshots/title.png" >/dev/null || fail "the menu never came"
 }
 # Escape at the menu must end poo.exe with exit code 0.
 quit_game() {
@@ -171,7 +166,7 @@ for _ in $(seq 30); do
 done
 meter_filled && fail "the belches left something in the stomach"
 xdotool key Return
-wait_for "the game-over card" screen_shows "$top/resources/108.bmp"
+screen_shows "$scratch" "$top/resources/108.bmp" >/dev/null || fail "the game-over card never came"
 xdotool type --delay 150 Zoe
 xdotool key Return
 expected="$(python3 "$files" table "${table[@]}" "Zoe:0")"
@@ -186,9 +181,10 @@ leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 
-wait_for "the table" screen_shows "$top/resources/110.bmp"
+screen_shows "$scratch" "$top/resources/110.bmp" >/dev/null || fail "the table never came"
 xdotool key Escape
-wait_for "the menu after the table" screen_shows "$top/docs/screenshots/title.png"
+screen_shows "$scratch" "$top/docs/screenshots/title.png" >/dev/null ||
+    fail "the menu never came after the table"
 quit_game
 echo "poo.exe showed its title, saved a game's score and ended with exit code 0 after Escape"
 python3 "$here/sound_level.py" "$scratch/work/played.raw" || fail "poo.exe played no sound"
