@@ -71,3 +71,38 @@ TEST_F(PlayTest, PInTheMenusDoesNotPause) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys of the player's own for the pause replace P and Pause; in the name entry one that types
+// a character is a letter, as P is, and one that types nothing pauses there too.
+TEST_F(PlayTest, ThePlayersOwnPauseKeysPause) {
+    g_settings.keys[ActionPause] = {DIK_TAB, DIK_Q};
+    auto pauses = [&](uint8_t key) {
+        Pass({key});
+        Pass();
+        std::vector<uint16_t> after = Screen();
+        Passes(10);
+        bool paused = Screen() == after;
+        if (paused) {
+            Pass({key});
+            Pass();
+        }
+        return paused;
+    };
+    StartPlaying();
+    Passes(30);
+    EXPECT_TRUE(pauses(DIK_TAB));
+    EXPECT_TRUE(pauses(DIK_Q));
+    EXPECT_FALSE(pauses(DIK_P));
+    EXPECT_FALSE(pauses(DIK_PAUSE));
+    g_poo->score = 500;
+    ReachNameEntry();
+    Passes(5);
+    EXPECT_TRUE(pauses(DIK_TAB));
+    EXPECT_FALSE(pauses(DIK_Q));
+    EXPECT_STREQ(g_playerName, "q");
+    g_settings = Settings{};
+}
+
+}  // namespace
