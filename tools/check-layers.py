@@ -2,8 +2,9 @@
 """Checks every #include of the game against the layer list of HACKING.md.
 
 A folder may include itself and the folders on the lines below its own, never one above it nor
-one beside it on its line; above platform/, the only header of platform/ is platform/platform.h.
-Every folder of the game's code must be in the list. Each include against the list is printed as
+one beside it on its line; above platform/, the only header of platform/ is platform/platform.h,
+and no header of SDL, the browser or the operating system nor a test of which one it is (#if on
+_WIN32 and the like) appears. Every folder of the game's code must be in the list. Each include against the list is printed as
 FILE:LINE with what is wrong, and the script then fails; otherwise it prints the list it checked.
 
     tools/check-layers.py [TOP]        (default: the clone this script is in)
@@ -14,6 +15,12 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>")
+# The machine's own headers, and the names a compiler gives the machine it builds for.
+MACHINE_HEADER = re.compile(r"^(SDL|emscripten|windows\.h|unistd\.h|sys/|fcntl\.h|dirent\.h|"
+                            r"pthread\.h|signal\.h|io\.h|direct\.h|shlobj\.h)")
+MACHINE_TEST = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|__EMSCRIPTEN__|"
+                          r"__linux__|__APPLE__|__unix__|_MSC_VER|__MINGW32__)\b")
 FOLDER = re.compile(r"^[a-z_]+/$")
 # What is not the game: the tests and the tools stand on all of it.
 OUTSIDE = {"tests", "tools", "build", "dist"}
@@ -72,10 +79,11 @@ def check(top):
                 with open(path, encoding="utf-8") as f:
                     for number, line in enumerate(f, 1):
                         match = INCLUDE.match(line)
-                        if not match:
-                            continue
-                        checked += 1
-                        fault = judge(folder, match.group(1), rank)
+                        if match:
+                            checked += 1
+                            fault = judge(folder, match.group(1), rank)
+                        else:
+                            fault = judge_machine(folder, line)
                         if fault:
                             faults.append(f"{relative}:{number}: {fault}")
     return layers, checked, faults
@@ -96,6 +104,18 @@ def judge(folder, header, rank):
     return None
 
 
+def judge_machine(folder, line):
+    if folder == "platform":
+        return None
+    system = SYSTEM_INCLUDE.match(line)
+    if system and MACHINE_HEADER.match(system.group(1)):
+        return f"{folder}/ includes <{system.group(1)}>: only platform/ talks to the machine"
+    test = MACHINE_TEST.match(line)
+    if test:
+        return f"{folder}/ asks which machine it is built for ({test.group(2)}): only platform/ may"
+    return None
+
+
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(
         os.path.abspath(__file__)))
@@ -106,7 +126,8 @@ def main():
         print(f"layers: {len(faults)} against HACKING.md's layer list", file=sys.stderr)
         return 1
     print("layers, top to bottom: " + " | ".join(" ".join(f + "/" for f in row) for row in layers))
-    print(f"layers: {checked} includes checked, none goes up or sideways, no exception")
+    print(f"layers: {checked} includes checked, none goes up or sideways, nothing above platform/ "
+          "asks for the machine, no exception")
     return 0
 
 

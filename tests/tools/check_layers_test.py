@@ -42,6 +42,17 @@ CASES = [
      "faults": ["app/a.cpp:1: includes tests/support/game_run.h, which is in no folder of the "
                 "layer list",
                 "app/a.cpp:2: includes loose.h, which is in no folder of the layer list"]},
+    {"what": "the machine's headers and tests for it in platform/, a CPU's anywhere",
+     "files": {"platform/sdl/w.cpp": "#include <SDL.h>\n#ifdef _WIN32\n#endif\n",
+               "actors/x.cpp": "#include <vector>\n#if defined(__SSE2__)\n#include <emmintrin.h>\n"},
+     "faults": []},
+    {"what": "the machine above platform/",
+     "files": {"app/a.cpp": "#include <SDL.h>\n#include <sys/stat.h>\n",
+               "actors/x.cpp": "#if defined(__SSE2__) && !defined(_WIN32)\n#endif\n"},
+     "faults": ["actors/x.cpp:1: actors/ asks which machine it is built for (_WIN32): only "
+                "platform/ may",
+                "app/a.cpp:1: app/ includes <SDL.h>: only platform/ talks to the machine",
+                "app/a.cpp:2: app/ includes <sys/stat.h>: only platform/ talks to the machine"]},
     {"what": "a folder of code the list does not name",
      "files": {"extra/e.h": "#pragma once\n", "tests/t.cpp": '#include "app/a.h"\n'},
      "faults": ["extra/: holds the game's code but is not in HACKING.md's layer list"]},
