@@ -76,6 +76,45 @@ for (const phone of kPhones) {
   });
 }
 
+// Each control by its accessible name, and the key a finger on it holds.
+const kControlKeys = [
+  { what: 'Up', key: 200 }, { what: 'Down', key: 208 }, { what: 'Left', key: 203 },
+  { what: 'Right', key: 205 }, { what: 'Belch', key: 29 }, { what: 'Enter', key: 28 },
+  { what: 'Escape', key: 1 }, { what: 'Pause', key: 197 },
+];
+
+test('a finger on each control holds its key while it rests there', async () => {
+  await withBrowser([], async (browser) => {
+    const context = await phoneContext(browser, kPhones[1]);
+    const page = await openGame(context);
+    const touchscreen = await context.newCDPSession(page);
+    await startByTouch(page);
+    await page.evaluate(() => {
+      pooPage.state = 'scripted';
+    });
+    const keysAfterPasses = (passes) => page.evaluate((passes) => {
+      for (let n = 0; n < passes; ++n) {
+        pooPage.pass();
+      }
+      return Array.from({ length: 256 }, (_, code) => code)
+          .filter((code) => Module._PooWebKeyDown(code));
+    }, passes);
+    for (const control of kControlKeys) {
+      const box = await page.locator(`[aria-label="${control.what}"]`).boundingBox();
+      await touchscreen.send('Input.dispatchTouchEvent', {
+        type: 'touchStart',
+        touchPoints: [{ id: 1, x: box.x + box.width / 2, y: box.y + box.height / 2 }],
+      });
+      await page.waitForFunction(() => pooPage.touchHeld.some(Boolean));
+      assert.deepEqual(await keysAfterPasses(3), [control.key], control.what);
+      await touchscreen.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await page.waitForFunction(() => !pooPage.touchHeld.some(Boolean));
+      assert.deepEqual(await keysAfterPasses(1), [], `${control.what} let go`);
+    }
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 test('a touch on a title entry walks the star there and chooses it', async () => {
   await withBrowser([], async (browser) => {
     const page = await openGame(await phoneContext(browser, kPhones[0]));
