@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/settings.h"
 #include "platform/platform.h"
 
 std::string BuildFolder() {
@@ -19,6 +20,9 @@ GameRunner::~GameRunner() {
 void GameRunner::Reset(const std::string& programFolder) {
     HeadlessReset();
     HeadlessSetProgramFolder(programFolder);
+    // The settings a program starts with, before it reads poo.cfg, whatever an earlier run of
+    // this process left in them.
+    g_settings = Settings{};
     ResetMenu();
     ResetPlay();
     g_highScoresLoaded = false;
