@@ -96,8 +96,8 @@ void LoadSettings() {
     std::string text(bytes.begin(), bytes.end());
     std::vector<std::string> rejected;
     g_settings = ParseSettings(text, g_settings, rejected);
-    for (const std::string& why : rejected) {
-        Tell(Printable(path) + ", " + why + ": ignored");
+    for (const std::string& complaint : rejected) {
+        Tell(Printable(path) + ", " + complaint + ": ignored");
     }
 }
 
