@@ -37,9 +37,14 @@ void AskForPlainWindowPixels() {
 }
 
 // The system's text input composes dead keys and the like by the player's language, which Xlib
-// takes from the locale the program set: the C library's own would compose nothing.
-void ComposeInThePlayersLanguage() {
+// takes from the locale set when SDL opens it: the C library's own would compose nothing. The
+// locale goes back at once, so nothing else of the program (the window's title among it) changes.
+bool StartVideoInThePlayersLanguage() {
+    std::string before = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "");
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::setlocale(LC_CTYPE, before.c_str());
+    return started;
 }
 
 void RememberError(const char* what) {
@@ -221,8 +226,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& p
     ChooseScreenDrivers();
     NameTheWindowClass();
     AskForPlainWindowPixels();
-    ComposeInThePlayersLanguage();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideoInThePlayersLanguage()) {
         RememberError("no display");
         return false;
     }
