@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs on Debian 12, only what is missing, what building the game needs; with --play only
 # what playing needs, without the tools that build and run the tests (the web build's in Chromium
-# too) and check the package; with --package what the package's commands in the README need;
+# and Firefox too) and check the package; with --package what the package's commands in the README need;
 # with --windows only what cross-building the Windows zip needs. Installing takes root, or sudo;
 # without either it says what to run as root and changes nothing (exit code 2).
 set -euo pipefail
@@ -11,7 +11,8 @@ packages=("${play[@]}")
 if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev
-               emscripten chromium mmdebstrap clang-format-14 shellcheck x11-xkb-utils xkb-data)
+               emscripten chromium firefox-esr mmdebstrap clang-format-14 shellcheck x11-xkb-utils
+               xkb-data)
     # A Node.js from elsewhere brings its own npm; Debian's would replace it.
     if ! command -v npm >/dev/null; then
         packages+=(npm)

@@ -1,0 +1,58 @@
+// The page in Debian's Firefox ESR, driven over WebDriver BiDi: the title, a short game that makes
+// a high score, and the table kept in the browser's storage over a reload.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { address, highScoreScript, kTitle, likeness, playScript } from './page.mjs';
+
+async function withFirefox(body) {
+  const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
+                                           executablePath: '/usr/bin/firefox-esr' });
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function startPlaying(page) {
+  await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
+  if (await page.evaluate(() => pooPage.state === 'waiting')) {
+    await page.keyboard.press('Shift');
+  }
+  await page.waitForFunction(() => pooPage.state === 'running');
+}
+
+// The curtain is up by step 600; the likeness is read once after, for every reading of the
+// canvas from the driver holds the page up.
+async function waitForTitle(page) {
+  const start = await page.evaluate(() => pooPage.steps);
+  await page.waitForFunction((start) => pooPage.steps > start + 650, { timeout: 30000 }, start);
+  const share = await likeness(page, kTitle);
+  assert.ok(share > 0.75, `no title in Firefox (${Math.round(share * 100)}% alike)`);
+}
+
+test('in Firefox the title shows, a game makes a high score and the table is kept', async () => {
+  await withFirefox(async (browser) => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        errors.push(message.text());
+      }
+    });
+    await page.goto(address + '?seed=3');
+    await startPlaying(page);
+    await waitForTitle(page);
+    await playScript(page, highScoreScript(), 4650);
+    await page.reload();
+    await startPlaying(page);
+    const table = await page.evaluate(
+        () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
+    assert.match(table, /\[Zorp:/);
+    await waitForTitle(page);
+    assert.equal(await page.evaluate(() => document.getElementById('notes').textContent), '');
+    assert.deepEqual(errors, []);
+  });
+});
