@@ -137,8 +137,10 @@ std::vector<uint8_t> InformationFrame(const Header& header, size_t bytes, size_t
 
 TEST_F(MusicTest, ATuneLastsWhatTheDecoderPlaysOfIt) {
     // MPEG-1 stereo 128 kbit/s at 44100 Hz: 417 bytes, 1152 samples a frame, 32 bytes of side
-    // information. MPEG-2 mono 96 kbit/s at 22050 Hz: 313 bytes, 576 samples, 9 bytes.
+    // information. MPEG-1 mono 112 kbit/s at 44100 Hz: 365 bytes, 17 bytes of side information.
+    // MPEG-2 mono 96 kbit/s at 22050 Hz: 313 bytes, 576 samples, 9 bytes.
     constexpr Header kStereo44100 = {0xff, 0xfb, 0x90, 0x00};
+    constexpr Header kMono44100 = {0xff, 0xfb, 0x80, 0xc4};
     constexpr Header kMono22050 = {0xff, 0xf3, 0xa0, 0xc4};
     struct Case {
         const char* what;
@@ -158,7 +160,10 @@ TEST_F(MusicTest, ATuneLastsWhatTheDecoderPlaysOfIt) {
         {"only a frame count before the encoder tag",
          InformationFrame(kStereo44100, 417, 32, "Xing", 1, "LAME3.100", 576, 1000), kStereo44100,
          417, (100 * 1152 - 1576) * 1000 / 44100},
-        {"mono at 22050 Hz, as the game's tunes",
+        {"mono at 44100 Hz, as the game's tunes",
+         InformationFrame(kMono44100, 365, 17, "Info", 15, "LAME3.100", 576, 864), kMono44100, 365,
+         (100 * 1152 - 1440) * 1000 / 44100},
+        {"mono at 22050 Hz",
          InformationFrame(kMono22050, 313, 9, "Info", 15, "LAME3.100", 576, 821), kMono22050, 313,
          (100 * 576 - 1397) * 1000 / 22050},
     };
