@@ -19,6 +19,7 @@ constexpr size_t kLongestFile = 64 * 1024;
 
 bool g_noted = false;
 Settings g_seen;            // how things stood after the frame before
+WindowPlace g_openedPlace;  // where the window stood as the game began
 std::string g_lastFailure;  // the failed save last told
 
 Settings Current() {
@@ -104,6 +105,9 @@ void LoadSettings() {
 // Only what the player changed is taken: a window asked for on the command line is no change.
 void KeepSettings() {
     Settings now = Current();
+    if (!g_noted) {
+        g_openedPlace = PlatformWindowPlace();
+    }
     if (!g_noted || now == g_seen) {
         g_noted = true;
         g_seen = now;
@@ -123,11 +127,11 @@ void KeepSettings() {
     SaveSettings(before);
 }
 
+// A window never moved keeps the place the file gives, even where that was off every screen
+// this time: a screen unplugged for one run takes it back when it is there again.
 void KeepWindowPlace() {
     WindowPlace place = PlatformWindowPlace();
-    WindowPlace kept{g_settings.windowX, g_settings.windowY, g_settings.windowWidth,
-                     g_settings.windowHeight};
-    if (place.width <= 0 || place == kept) {
+    if (place.width <= 0 || place == g_openedPlace || place == StoredWindowPlace()) {
         return;
     }
     Settings before = g_settings;

@@ -11,7 +11,7 @@ void LoadSettings();
 // only notes how things stand.
 void KeepSettings();
 // When the game ends: where the window stands as a window (or went back to from full screen),
-// put into poo.cfg when it moved or changed its size.
+// put into poo.cfg when the player moved it or changed its size since the game began.
 void KeepWindowPlace();
 // Where the window stood when the game was last left, as poo.cfg keeps it.
 WindowPlace StoredWindowPlace();

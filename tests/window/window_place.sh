@@ -2,8 +2,8 @@
 # The real window under Xvfb keeps its size and place: moved and sized, then left, it opens there
 # again; full screen and back takes it to that size and place, and leaving from full screen keeps
 # it; a place off the screen, and a size too big for it, come back onto the screen at a whole scale
-# of the picture; a start with --fullscreen leaves the stored choice of a window alone. With openbox
-# the frame it draws must not make the window creep from start to start.
+# of the picture, for that run; a start with --fullscreen leaves the stored choice of a window
+# alone. With openbox the frame it draws must not make the window creep from start to start.
 # Usage: window_place.sh POO openbox|none
 set -uo pipefail
 poo="$1"
@@ -120,7 +120,7 @@ if [ "$manager" = none ]; then
     start
     expect_geometry "64 0 960 720" "a place off the screen, too big for it"
     quit
-    expect_stored "64 0 960 720" "brought onto the screen"
+    expect_stored "5000 -3000 2000 1600" "brought onto the screen for this run only"
 else
     printf 'fullscreen=0\n' >>"$work/poo.cfg"
 fi
