@@ -58,11 +58,12 @@ start() {
     game=$!
     xdotool search --sync --onlyvisible --name '^Poo$' >"$work/$name.window" 2>/dev/null &
     local search=$!
-    for _ in $(seq 200); do
+    # Thirty seconds at most: a machine busy with other tests can take more than ten.
+    for _ in $(seq 600); do
         kill -0 "$search" 2>/dev/null || break
         sleep 0.05
     done
-    kill "$search" 2>/dev/null && fail "$name: no window called Poo"
+    kill "$search" 2>/dev/null && fail "$name: no window called Poo within 30 seconds"
     [ -s "$work/$name.window" ] || fail "$name: no window called Poo"
 }
 
@@ -74,7 +75,7 @@ width_of_window() {
 quit() {
     local name="$1" code=0
     xdotool key Escape
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         kill -0 "$game" 2>/dev/null || break
         sleep 0.05
     done

@@ -46,10 +46,10 @@ start_window_manager() {
 }
 
 # game_window PID prints the id of the program's window once it has one; it returns 1 when it has
-# none after ten seconds.
+# none after thirty seconds (a machine busy with other tests can take more than ten).
 game_window() {
     local window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window="$(xdotool search --pid "$1" 2>/dev/null | head -1)"
         [ -n "$window" ] && echo "$window" && return 0
         sleep 0.1
