@@ -18,7 +18,10 @@ constexpr int kBadCommandLine = 2;
 
 // An argument quoted in a message stays on its one line.
 std::string Quoted(std::string_view text) {
-    return "\"" + Printable(text) + "\"";
+    std::string quoted = "\"";
+    quoted += Printable(text);
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace

@@ -42,7 +42,11 @@ std::string DataFolderName() {
 std::string KeepAside(const std::string& path, const std::string& suffix) {
     constexpr int kAsideNames = 100;
     for (int i = 1; i <= kAsideNames; ++i) {
-        std::string name = path + suffix + (i > 1 ? "." + std::to_string(i) : "");
+        std::string name = path + suffix;
+        if (i > 1) {
+            name += '.';
+            name += std::to_string(i);
+        }
         if (PlatformRenameAside(path, name)) {
             return name;
         }

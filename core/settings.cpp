@@ -99,7 +99,10 @@ template <PlayAction action>
 std::string FormatKeys(const Settings& settings) {
     std::string names;
     for (uint8_t code : settings.keys[action]) {
-        names += (names.empty() ? "" : " ") + std::string(KeyName(code));
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += KeyName(code);
     }
     return names;
 }

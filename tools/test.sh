@@ -30,6 +30,11 @@ CC=clang CXX=clang++ POO_CTEST_EXCLUDE='^package_deb$' \
     run_suite "$top/build/clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOO_WSHADOW=ON \
     -DPOO_PORTABLE_BLEND=ON
 
+# The game alone as the package builds it, at -O3, where GCC warns of things it does not at -O2.
+cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DPOO_WERROR=ON >/dev/null
+cmake --build "$top/build/release" -j "$jobs"
+
 # The Windows build, cross-built into its zip and run under Wine.
 zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
 "$top/tests/windows/zip_test.sh" "$zip"
