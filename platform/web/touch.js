@@ -95,10 +95,6 @@ var PooTouch = (function() {
         }
       });
     });
-    controls.addEventListener('contextmenu', function(event) {
-      event.preventDefault();
-    });
-
     // The field holds the name as typed; each change reaches the game as the characters that
     // differ, after as many erasures as it took back.
     var given = '';
