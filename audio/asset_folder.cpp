@@ -24,8 +24,7 @@ std::string AssetFolder() {
         for (const std::string& place : searched) {
             places += (places.empty() ? "" : ", ") + place;
         }
-        TellPlayer("no sound/ or music/ folder in " + Printable(places) + "; the game plays silent",
-                   "No sound: sound files not found");
+        Tell("no sound/ or music/ folder in " + Printable(places) + "; the game plays silent");
     }
     return searched.front();
 }

@@ -97,6 +97,11 @@ void LoadAllSounds() {
                                       static_cast<SoundId>(id)) != std::end(kSpokenSounds);
         LoadGameSound((folder + kSoundFiles[id]).c_str(), speaks);
     }
+    // A sound card and not one sound for it: the files are missing, or none of them reads.
+    if (g_deviceOpen && std::none_of(std::begin(g_soundSlots), std::end(g_soundSlots),
+                                     [](const SoundSlot& slot) { return slot.buffer; })) {
+        ShowOnTitle("No sound: sound files not found");
+    }
 }
 
 int PlaySoundEffect(int slot) {

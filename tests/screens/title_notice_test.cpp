@@ -1,6 +1,7 @@
 // The title's notice line: nothing of it while nothing failed; after a failed save a line in the
 // bottom rows, over a black band, for a few seconds, and again after the next failure.
 #include <algorithm>
+#include <filesystem>
 
 #include "art/screen_art.h"
 #include "core/data_folder.h"
@@ -62,6 +63,53 @@ TEST_F(TitleNotice, ShowsAfterAFailedSaveForAFewSecondsAndAgainAfterTheNext) {
         EXPECT_EQ(Screen(), told) << "still there after five seconds";
         Passes(60);
         EXPECT_EQ(Screen(), quiet) << "gone after six";
+    }
+}
+
+// What the player must know from the start shows on the first frame of the title, over the
+// curtain: each case its own line; with nothing wrong the bottom rows are the curtain's.
+TEST_F(TitleNotice, EachConditionOfTheStartShowsItsLine) {
+    struct Case {
+        const char* what;
+        void (*arrange)(const std::string& folder);
+        bool shown;
+    };
+    const Case cases[] = {
+        {"nothing wrong", [](const std::string&) {}, false},
+        {"no sound device", [](const std::string&) { HeadlessSetAudioAvailable(false); }, true},
+        {"no sound files", [](const std::string& folder) { HeadlessSetProgramFolder(folder); },
+         true},
+        {"a refused table",
+         [](const std::string& folder) { WriteText(folder + "HIGHSCORE.DAT", "#1[cut"); }, true},
+        {"a table in the current folder not taken",
+         [](const std::string& folder) {
+             WriteText(folder + "HIGHSCORE.DAT", "#1[cut");
+             std::filesystem::create_directory(folder + "data");
+             ChooseDataFolder(folder + "data");
+         },
+         true},
+    };
+    std::vector<std::vector<uint16_t>> bands;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset(BuildFolder());
+        std::filesystem::remove(folder_.Path() + "HIGHSCORE.DAT");
+        ChooseDataFolder("");
+        c.arrange(folder_.Path());
+        testing::internal::CaptureStderr();
+        Start();
+        Pass();
+        Pass();
+        testing::internal::GetCapturedStderr();
+        std::vector<uint16_t> screen = Screen();
+        std::vector<uint16_t> band(screen.begin() + kBandTop * kScreenWidth, screen.end());
+        int black = static_cast<int>(std::count(band.begin(), band.end(), 0));
+        EXPECT_EQ(black > static_cast<int>(band.size()) / 2, c.shown);
+        for (const std::vector<uint16_t>& other : bands) {
+            EXPECT_NE(band, other) << "a line of its own";
+        }
+        bands.push_back(band);
+        Finish();
     }
 }
 
