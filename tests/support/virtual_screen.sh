@@ -56,3 +56,15 @@ game_window() {
     done
     return 1
 }
+
+# A script puts each process it starts into started_pids; stop_started FOLDER, its trap on exit,
+# stops them all and removes its folder.
+started_pids=()
+stop_started() {
+    local pid
+    for pid in "${started_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$1"
+}

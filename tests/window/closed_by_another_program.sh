@@ -11,15 +11,7 @@ support="$(dirname "$0")/../support"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$support/virtual_screen.sh"
 work="$(mktemp -d)"
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
+trap 'stop_started "$work"' EXIT
 fail() {
     echo "FAIL ($manager, $mode): $*"
     [ -f "$work/poo.err" ] && sed 's/^/  poo: /' "$work/poo.err"
@@ -31,12 +23,12 @@ printf '%s' '#9084525[a:-10][b:-20][c:-30][d:-40][e:-50][f:-60][g:-70][h:-80][i:
     >"$work/HIGHSCORE.DAT"
 
 start_virtual_screen "$work" 800x600
-pids+=("$virtual_screen_pid")
+started_pids+=("$virtual_screen_pid")
 [ -s "$work/display" ] || fail "Xvfb did not start"
 if [ "$manager" = openbox ]; then
     start_window_manager
     started=$?
-    pids+=("$window_manager_pid")
+    started_pids+=("$window_manager_pid")
     [ "$started" = 0 ] || fail "openbox did not start"
 fi
 

@@ -11,15 +11,7 @@ manager="$2"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$(dirname "$0")/../support/virtual_screen.sh"
 work="$(mktemp -d)"
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
+trap 'stop_started "$work"' EXIT
 fail() {
     echo "FAIL ($manager): $*"
     [ -f "$work/poo.err" ] && sed 's/^/  poo: /' "$work/poo.err"
@@ -28,11 +20,11 @@ fail() {
 }
 
 start_virtual_screen "$work" 1024x768 || fail "Xvfb did not start"
-pids+=("$virtual_screen_pid")
+started_pids+=("$virtual_screen_pid")
 if [ "$manager" = openbox ]; then
     start_window_manager
     started=$?
-    pids+=("$window_manager_pid")
+    started_pids+=("$window_manager_pid")
     [ "$started" = 0 ] || fail "openbox did not start"
 fi
 
@@ -42,6 +34,7 @@ start() {
     ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$poo" "$@" --dir "$work" \
         >/dev/null 2>"$work/poo.err" &
     game=$!
+    started_pids+=("$game")
     window="$(game_window "$game")" || fail "no window"
 }
 
