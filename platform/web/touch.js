@@ -95,17 +95,12 @@ var PooTouch = (function() {
         }
       });
     });
-    // The field holds the name as typed; each change reaches the game as the characters that
-    // differ, after as many erasures as it took back.
+    // The field holds the name as typed; each change reaches the game as the whole name typed
+    // anew, so a sign the game could not draw, or had no room for, never costs it a letter it kept.
     var given = '';
     name.addEventListener('input', function() {
-      var now = name.value;
-      var same = 0;
-      while (same < given.length && same < now.length && given[same] === now[same]) {
-        ++same;
-      }
-      page.typeText('\b'.repeat(given.length - same) + now.slice(same));
-      given = now;
+      page.typeText('\b'.repeat(given.length) + name.value);
+      given = name.value;
     });
     name.addEventListener('keydown', function(event) {
       if (event.key === 'Enter') {

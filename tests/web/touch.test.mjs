@@ -327,7 +327,9 @@ test('a game played by touch, walking and belching at once, ends in the table wi
     const field = await page.locator('#name').boundingBox();
     const shown = await page.locator('#picture').boundingBox();
     assert.ok(!overlap(field, shown), 'the name field covers the picture');
-    await page.keyboard.type('Zorb');
+    // A sign the font cannot draw, rubbed out again, costs the name none of its letters.
+    await page.keyboard.type('Zorb\u2603');
+    await page.keyboard.press('Backspace');
     await page.keyboard.press('Backspace');
     await page.keyboard.type('p');
     await play(frames, 4650);
