@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
+#include "play/game_over.h"
 #include "scores/high_score_file.h"
 #include "screens/main_menu.h"
 
@@ -26,6 +27,15 @@ void PooWebPass() {
 // page is hidden, as a closed window keeps it.
 void PooWebKeepTable() {
     if (g_highScoresLoaded) {
+        SaveHighScores();
+    }
+}
+
+// The page goes for good: a high score in its name entry goes into the table with the name typed
+// so far, as it does when a window is closed.
+void PooWebPageClosed() {
+    if (g_highScoresLoaded) {
+        EnterScoreAtEnd();
         SaveHighScores();
     }
 }

@@ -13,7 +13,7 @@ target_link_options(
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
-    -sEXPORTED_FUNCTIONS=_main,_PooWebStart,_PooWebPass,_PooWebKeepTable,_PooWebInPlay,_PooWebMenuItem,_PooWebMenuEntryAt,_PooWebKeyDown
+    -sEXPORTED_FUNCTIONS=_main,_PooWebStart,_PooWebPass,_PooWebKeepTable,_PooWebPageClosed,_PooWebInPlay,_PooWebMenuItem,_PooWebMenuEntryAt,_PooWebKeyDown
     -sEXPORTED_RUNTIME_METHODS=FS
     -lidbfs.js
     "SHELL:--js-library ${POO_WEB_LIBRARY}"

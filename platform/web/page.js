@@ -749,7 +749,14 @@
       }
       updateSound();
     });
-    window.addEventListener('pagehide', keepTable);
+    // A page that goes for good (closed, reloaded) ends a name entry as a closed window does; one
+    // kept for the Back button may come back to it.
+    window.addEventListener('pagehide', function(event) {
+      if (!event.persisted && page.state !== 'loading') {
+        Module._PooWebPageClosed();
+      }
+      keepTable();
+    });
     document.addEventListener('pointerdown', function(event) {
       if (event.pointerType === 'touch') {
         touch.show(true);

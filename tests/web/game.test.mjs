@@ -62,6 +62,23 @@ for (const way of kWaysToLeave) {
   });
 }
 
+// A page closed (here reloaded) while the name is being typed keeps the score with the name typed
+// so far, as a closed window does.
+test('a page closed during the name entry keeps the score with the name typed so far', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext(), '?seed=3');
+    await startPlaying(page);
+    // "Zorp" is typed by frame 4250; Enter would come at 4600.
+    await playScript(page, highScoreScript(), 4400);
+    await page.reload();
+    await startPlaying(page);
+    const stored = await page.evaluate(
+        () => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
+    assert.match(stored, /\[Zorp:\d+\]/);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 // The name typed on the page's keyboard is what the browser says each key types: Shift, signs
 // and Backspace as on any keyboard, a letter the font lacks left out; the page wants typed text
 // only while the name is asked for.
