@@ -27,6 +27,12 @@ bool LabelDown(int32_t printed) {
 }
 
 bool ActionHeld(PlayAction action) {
+    // A gamepad plays whatever keys the keyboard has; it has no pause of its own.
+    constexpr uint8_t kPadKeyOf[kPlayActionCount] = {PAD_UP,    PAD_DOWN,  PAD_LEFT,
+                                                     PAD_RIGHT, PAD_BELCH, 0};
+    if (kPadKeyOf[action] != 0 && KeyDown(kPadKeyOf[action])) {
+        return true;
+    }
     for (uint8_t code : ActionKeys(action)) {
         if (KeyDown(code)) {
             return true;

@@ -1,5 +1,6 @@
 // The keys a gamepad holds, the same in every backend: the d-pad and the left stick are the arrows,
-// A is Control, Start is Enter, B and Back are Escape.
+// A is Control, Start is Enter, B and Back are Escape; the d-pad, the stick and A also hold the
+// pad's own keys of play (PAD_UP and the rest).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct PadKey {
 constexpr PadKey kPadKeys[] = {
     {PadUp, DIK_UP},      {PadDown, DIK_DOWN},    {PadLeft, DIK_LEFT}, {PadRight, DIK_RIGHT},
     {PadA, DIK_LCONTROL}, {PadStart, DIK_RETURN}, {PadB, DIK_ESCAPE},  {PadBack, DIK_ESCAPE},
+    {PadUp, PAD_UP},      {PadDown, PAD_DOWN},    {PadLeft, PAD_LEFT}, {PadRight, PAD_RIGHT},
+    {PadA, PAD_BELCH},
 };
 
 // Past a third of the way (of 32767) the stick counts as pushed, so a worn stick at rest is not.
@@ -44,9 +47,11 @@ void HoldPadKeys(Pressed pressed, int x, int y, uint8_t keys[256]) {
     const bool pushed[] = {x <= -kStickPushed, x >= kStickPushed, y <= -kStickPushed,
                            y >= kStickPushed};
     const uint8_t arrows[] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN};
+    const uint8_t padArrows[] = {PAD_LEFT, PAD_RIGHT, PAD_UP, PAD_DOWN};
     for (int i = 0; i < 4; ++i) {
         if (pushed[i]) {
             keys[arrows[i]] = 0x80;
+            keys[padArrows[i]] = 0x80;
         }
     }
 }

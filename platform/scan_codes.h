@@ -113,6 +113,16 @@ enum : uint8_t {
     DIK_MENU = 221,
 };
 
+// Keys no keyboard has, that a gamepad holds besides the arrows and Control: the actions of play
+// by the pad, which the player's own keys from poo.cfg never replace.
+enum : uint8_t {
+    PAD_UP = 240,
+    PAD_DOWN = 241,
+    PAD_LEFT = 242,
+    PAD_RIGHT = 243,
+    PAD_BELCH = 244,
+};
+
 struct KeyPosition {
     uint8_t scanCode;
     uint16_t usbUsage;

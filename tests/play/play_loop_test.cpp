@@ -264,3 +264,37 @@ TEST_F(PlayTest, CookingTuneLoopsThroughTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gamepad plays whatever keys the player chose for the keyboard: the pad's own keys of play
+// turn Poo and belch, while the arrows and Control the player gave up do nothing.
+TEST_F(PlayTest, APadPlaysWhateverKeysThePlayerChose) {
+    g_settings.keys = {{{DIK_W}, {DIK_S}, {DIK_A}, {DIK_D}, {DIK_SPACE}, {}}};
+    struct Case {
+        const char* what;
+        uint8_t key;
+        int16_t facing;  // after the key
+    };
+    const Case cases[] = {
+        {"the pad's up", PAD_UP, DirUp},
+        {"the arrow given up", DIK_DOWN, DirUp},
+        {"the pad's down", PAD_DOWN, DirDown},
+        {"the key chosen", DIK_A, DirLeft},
+        {"the arrow given up", DIK_RIGHT, DirLeft},
+        {"the pad's right", PAD_RIGHT, DirRight},
+    };
+    StartPlaying();
+    for (const Case& c : cases) {
+        Pass({c.key});
+        Passes(30);
+        EXPECT_EQ(g_poo->facing, c.facing) << c.what;
+    }
+    Passes(3, {DIK_LCONTROL});
+    EXPECT_FALSE(g_poo->cloudActive) << "Control given up";
+    Passes(3, {PAD_BELCH});
+    EXPECT_TRUE(g_poo->cloudActive) << "the pad's belch";
+    g_settings = Settings{};
+}
+
+}  // namespace

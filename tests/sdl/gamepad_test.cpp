@@ -54,13 +54,23 @@ class Gamepad : public ::testing::Test {
 
 TEST_F(Gamepad, EachButtonIsItsKey) {
     SDL_Joystick* pad = Plug();
-    const std::pair<SDL_GameControllerButton, uint8_t> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT},
-        {SDL_CONTROLLER_BUTTON_A, DIK_LCONTROL},     {SDL_CONTROLLER_BUTTON_START, DIK_RETURN},
-        {SDL_CONTROLLER_BUTTON_B, DIK_ESCAPE},       {SDL_CONTROLLER_BUTTON_BACK, DIK_ESCAPE},
+    // The key of the keyboard's, and the pad's own key of play, if any.
+    struct Button {
+        SDL_GameControllerButton button;
+        uint8_t key;
+        uint8_t padKey;
     };
-    for (auto [button, key] : buttons) {
+    const Button buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, DIK_UP, PAD_UP},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, DIK_DOWN, PAD_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, DIK_LEFT, PAD_LEFT},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DIK_RIGHT, PAD_RIGHT},
+        {SDL_CONTROLLER_BUTTON_A, DIK_LCONTROL, PAD_BELCH},
+        {SDL_CONTROLLER_BUTTON_START, DIK_RETURN, 0},
+        {SDL_CONTROLLER_BUTTON_B, DIK_ESCAPE, 0},
+        {SDL_CONTROLLER_BUTTON_BACK, DIK_ESCAPE, 0},
+    };
+    for (auto [button, key, padKey] : buttons) {
         SDL_JoystickSetVirtualButton(pad, button, 1);
         std::array<uint8_t, 256> held = Keys();
         EXPECT_EQ(held[key], 0x80) << "button " << button;
@@ -68,7 +78,10 @@ TEST_F(Gamepad, EachButtonIsItsKey) {
         for (uint8_t state : held) {
             down += state != 0 ? 1 : 0;
         }
-        EXPECT_EQ(down, 1) << "button " << button;
+        EXPECT_EQ(down, padKey != 0 ? 2 : 1) << "button " << button;
+        if (padKey != 0) {
+            EXPECT_EQ(held[padKey], 0x80) << "button " << button;
+        }
         SDL_JoystickSetVirtualButton(pad, button, 0);
         EXPECT_EQ(Keys()[key], 0) << "button " << button;
     }
@@ -85,15 +98,16 @@ TEST_F(Gamepad, TheLeftStickPushedFarEnoughIsAnArrow) {
         SDL_GameControllerAxis axis;
         Sint16 value;
         int key;  // -1: no key
+        int padKey;
     };
     const Push pushes[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, -32768, DIK_LEFT},
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, DIK_RIGHT},
-        {SDL_CONTROLLER_AXIS_LEFTY, -20000, DIK_UP},
-        {SDL_CONTROLLER_AXIS_LEFTY, 20000, DIK_DOWN},
-        {SDL_CONTROLLER_AXIS_LEFTX, 4000, -1},
-        {SDL_CONTROLLER_AXIS_LEFTY, -4000, -1},
-        {SDL_CONTROLLER_AXIS_RIGHTX, 32767, -1},
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, DIK_LEFT, PAD_LEFT},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, DIK_RIGHT, PAD_RIGHT},
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000, DIK_UP, PAD_UP},
+        {SDL_CONTROLLER_AXIS_LEFTY, 20000, DIK_DOWN, PAD_DOWN},
+        {SDL_CONTROLLER_AXIS_LEFTX, 4000, -1, -1},
+        {SDL_CONTROLLER_AXIS_LEFTY, -4000, -1, -1},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 32767, -1, -1},
     };
     for (const Push& push : pushes) {
         SDL_JoystickSetVirtualAxis(pad, push.axis, push.value);
@@ -102,9 +116,10 @@ TEST_F(Gamepad, TheLeftStickPushedFarEnoughIsAnArrow) {
         for (uint8_t state : held) {
             down += state != 0 ? 1 : 0;
         }
-        EXPECT_EQ(down, push.key < 0 ? 0 : 1) << push.axis << " " << push.value;
+        EXPECT_EQ(down, push.key < 0 ? 0 : 2) << push.axis << " " << push.value;
         if (push.key >= 0) {
             EXPECT_EQ(held[push.key], 0x80) << push.axis << " " << push.value;
+            EXPECT_EQ(held[push.padKey], 0x80) << push.axis << " " << push.value;
         }
         SDL_JoystickSetVirtualAxis(pad, push.axis, 0);
     }

@@ -5,17 +5,19 @@ import { test } from 'node:test';
 import { kFloor, kSidePanel, kTitle, openGame, startPlaying, waitForLikeness,
          withBrowser } from './page.mjs';
 
-// A pad's buttons by their place in the browser's standard layout, and the keys each holds.
+// A pad's buttons by their place in the browser's standard layout, and the keys each holds: the
+// keyboard's, and the pad's own keys of play (240 up to 244 belch).
 const kButtonCases = [
-  { what: 'A', buttons: [0], keys: [29] },
+  { what: 'A', buttons: [0], keys: [29, 244] },
   { what: 'B', buttons: [1], keys: [1] },
   { what: 'Back', buttons: [8], keys: [1] },
   { what: 'Start', buttons: [9], keys: [28] },
-  { what: 'the d-pad up', buttons: [12], keys: [200] },
-  { what: 'the d-pad down', buttons: [13], keys: [208] },
-  { what: 'the d-pad left', buttons: [14], keys: [203] },
-  { what: 'the d-pad right', buttons: [15], keys: [205] },
-  { what: 'the d-pad up and right with A', buttons: [0, 12, 15], keys: [29, 200, 205] },
+  { what: 'the d-pad up', buttons: [12], keys: [200, 240] },
+  { what: 'the d-pad down', buttons: [13], keys: [208, 241] },
+  { what: 'the d-pad left', buttons: [14], keys: [203, 242] },
+  { what: 'the d-pad right', buttons: [15], keys: [205, 243] },
+  { what: 'the d-pad up and right with A', buttons: [0, 12, 15],
+    keys: [29, 200, 205, 240, 243, 244] },
   { what: 'X, Y, the shoulders, the sticks and Home', buttons: [2, 3, 4, 5, 6, 7, 10, 11, 16],
     keys: [] },
 ];
@@ -52,9 +54,10 @@ async function keysSeen(page, pads) {
 
 const kStickCases = [
   { what: 'the stick at rest', axes: [0.3, -0.3, 0, 0], keys: [] },
-  { what: 'the stick left', axes: [-0.4, 0, 0, 0], keys: [203] },
-  { what: 'the stick right and down', axes: [0.9, 0.8, 0, 0], keys: [205, 208] },
-  { what: 'the stick up', axes: [0, -1, 0, 0], keys: [200] },
+  { what: 'the stick left', axes: [-0.4, 0, 0, 0], keys: [203, 242] },
+  { what: 'the stick right and down', axes: [0.9, 0.8, 0, 0],
+    keys: [205, 208, 241, 243] },
+  { what: 'the stick up', axes: [0, -1, 0, 0], keys: [200, 240] },
   { what: 'the right stick, which moves nothing', axes: [0, 0, 1, 1], keys: [] },
 ];
 
@@ -73,8 +76,8 @@ test('the buttons and the left stick of a pad plugged in during play hold the de
                        stick.what);
     }
     // Two pads at once: each holds its own keys.
-    assert.deepEqual(await keysSeen(page, [padState({ buttons: [0] }), padState({ buttons: [15] })]),
-                     [29, 205]);
+    const twoPads = [padState({ buttons: [0] }), padState({ buttons: [15] })];
+    assert.deepEqual(await keysSeen(page, twoPads), [29, 205, 243, 244]);
     assert.deepEqual(await keysSeen(page, []), [], 'keys still held once the pads went');
     assert.deepEqual(page.errors, []);
   });
