@@ -144,13 +144,16 @@ echo "A first start ended with exit code 0 and left the default table in %APPDAT
 python3 "$files" table "${table[@]}" "Nobody:-1" >"$data/HIGHSCORE.DAT"
 start_game
 
-# Sound volume down a step on the title: the settings are saved at once.
+# Sound volume down a step on the title: the settings are saved at once (the first start's quit
+# may have left a poo.cfg already, at the full volume).
+grep -qs '^sound_volume=90$' "$data/poo.cfg" && fail "poo.cfg in $data is at 90 before the step"
 xdotool mousemove 512 384 key s key minus
 for _ in $(seq 50); do
-    [ -s "$data/poo.cfg" ] && break
+    grep -qs '^sound_volume=90$' "$data/poo.cfg" && break
     sleep 0.1
 done
-[ -s "$data/poo.cfg" ] || fail "no poo.cfg in $data after a volume change"
+grep -qs '^sound_volume=90$' "$data/poo.cfg" ||
+    fail "poo.cfg in $data does not hold the volume step: $(cat "$data/poo.cfg")"
 echo "Settings written in the prefix's %APPDATA%\\poo\\poo.cfg:"
 cat "$data/poo.cfg"
 
