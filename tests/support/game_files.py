@@ -4,8 +4,8 @@ and HIGHSCORE.DAT with the game's own arithmetic (C's, where a remainder keeps t
 sign). A script next to it imports it after putting this folder on sys.path.
 """
 import re
-import sys
 import struct
+import sys
 import zlib
 
 
