@@ -75,7 +75,8 @@
 
   // What the web backend reads and what the tests watch: `steps` game passes run so far,
   // `saves` writes of the stored files finished, `state` loading, waiting (for a key) or running
-  // (any other state leaves the passes to whoever calls `pass`). The address may fix the random
+  // (any other state leaves the passes to whoever calls `pass`), `bytesToCome` of the build's
+  // files, `soundHeld` while the game holds its sound (a pause). The address may fix the random
   // seed (?seed=3) for a game that plays the same every time.
   var seed = /[?&]seed=(\d+)/.exec(window.location.search);
   var page = {
@@ -102,8 +103,9 @@
     active: function() {
       return !document.hidden && !focusLost;
     },
+    soundHeld: false,
     holdSound: function(hold) {
-      soundHeld = hold;
+      page.soundHeld = hold;
       updateSound();
     },
     // Typed text for the name entry: `textWanted` while the game takes it (the page's
@@ -241,12 +243,11 @@
   // The sound runs once a key or a click let it (or the browser did from the start), while the tab
   // is shown and the game holds it not.
   var soundAllowed = false;
-  var soundHeld = false;
   function updateSound() {
     if (!page.audio || !soundAllowed) {
       return;
     }
-    if (!document.hidden && !soundHeld) {
+    if (!document.hidden && !page.soundHeld) {
       page.audio.resume().catch(function() {
         note('The browser did not let the sound start: the game plays silent.');
       });

@@ -2,8 +2,10 @@
 // picture in whole screen pixels at any zoom, the browser's own shortcuts, the title after Quit.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { highScoreScript, kFloor, kSidePanel, kTitle, openGame, playScript, startPlaying,
+import { join } from 'node:path';
+import { highScoreScript, kFloor, kSidePanel, kTitle, openGame, playScript, startPlaying, top,
          waitForLikeness, withBrowser } from './page.mjs';
+import { serve } from './server.mjs';
 
 function storedTable(page) {
   return page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/HIGHSCORE.DAT')));
@@ -35,6 +37,53 @@ test('scores confirmed in two tabs are both in the table after both close and a 
   });
 });
 
+// Pages before this one kept the data folder in the browser's database, one record a file.
+async function keepInDatabase(page, path, text) {
+  await page.evaluate(({ path, text }) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    };
+    request.onsuccess = () => {
+      const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+      transaction.objectStore('FILE_DATA').put(
+          { timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text) }, path);
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    };
+    request.onerror = () => reject(request.error);
+  }), { path, text });
+}
+
+test('a table kept by an earlier page is carried over and kept', async () => {
+  const server = await serve(process.env.POO_WEB_DIR || join(top, 'dist', 'web'),
+                             { prefix: '/games/poo/' });
+  try {
+    await withBrowser([], async (browser) => {
+      const maker = await openGame(await browser.newContext(), '?seed=3', null, server.address);
+      await startPlaying(maker);
+      await playScript(maker, highScoreScript(), 4650);
+      const table = await storedTable(maker);
+      assert.match(table, /\[Zorp:/);
+
+      const context = await browser.newContext();
+      const outside = await context.newPage();
+      await outside.goto(server.origin + '/outside.html');
+      await keepInDatabase(outside, '/data/HIGHSCORE.DAT', table);
+      for (let visit = 0; visit < 2; ++visit) {
+        const page = await openGame(context, '', null, server.address);
+        await startPlaying(page);
+        assert.equal(await storedTable(page), table, `visit ${visit}`);
+        assert.equal(await page.evaluate(() => localStorage.getItem('poo:/data/HIGHSCORE.DAT')),
+                     table);
+        await page.close();
+      }
+    });
+  } finally {
+    await server.stop();
+  }
+});
+
 // A visit by a link from the same site may start the sound without a key.
 const kSoundStartsAtOnce = ['--autoplay-policy=no-user-gesture-required'];
 
@@ -50,10 +99,10 @@ const kPauses = [
       await page.keyboard.press('Enter');
       await waitForLikeness(page, kFloor, kSidePanel, 5000);
       const end = Date.now() + 15000;
-      while (await page.evaluate(() => pooPage.audio.state) === 'running' && Date.now() < end) {
+      while (!await page.evaluate(() => pooPage.soundHeld) && Date.now() < end) {
+        const steps = await page.evaluate(() => pooPage.steps);
         await page.keyboard.press('KeyP');
-        await page.waitForFunction(() => pooPage.audio.state !== 'running', null,
-                                   { timeout: 250 }).catch(() => {});
+        await page.waitForFunction((steps) => pooPage.steps > steps + 1, steps);
       }
     },
     free: (page) => page.keyboard.press('KeyP'),

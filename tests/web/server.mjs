@@ -1,8 +1,10 @@
-// A static web host for the page's tests: serves a folder under a path of its choice, packing every
-// answer with gzip for the way if asked (as hosts that compress do), keeps the list of what it was
-// asked for, and can be stopped outright (every open connection cut) to take the network away.
+// A static web host for the page's tests: serves a folder under a path of its choice, with the
+// validators hosts send (a file asked again unchanged costs no body), packing every answer with
+// gzip for the way if asked (as hosts that compress do), keeps the list of what it was asked for
+// and the bytes it sent, and can be stopped outright (every open connection cut) to take the
+// network away.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -18,6 +20,7 @@ const kOutside = '<!DOCTYPE html><title>outside</title>';
 export async function serve(folder, { prefix = '/', compress = false } = {}) {
   const asked = [];
   const sockets = new Set();
+  let sent = 0;
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://host');
     asked.push(url.pathname + url.search);
@@ -28,22 +31,32 @@ export async function serve(folder, { prefix = '/', compress = false } = {}) {
     }
     const name = normalize(decodeURIComponent(url.pathname.slice(prefix.length)) || 'index.html');
     let body;
+    let tag;
     try {
       if (name.startsWith('..')) {
         throw new Error('outside the folder');
       }
+      const file = await stat(join(folder, name));
+      tag = `"${file.size}-${file.mtimeMs}"`;
       body = await readFile(join(folder, name));
     } catch {
       response.writeHead(404);
       response.end();
       return;
     }
-    const headers = { 'Content-Type': kTypes[extname(name)] || 'application/octet-stream' };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, { ETag: tag });
+      response.end();
+      return;
+    }
+    const headers = { 'Content-Type': kTypes[extname(name)] || 'application/octet-stream',
+                      ETag: tag };
     if (compress && /gzip/.test(request.headers['accept-encoding'] || '')) {
       body = gzipSync(body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
+    sent += body.length;
     response.writeHead(200, headers);
     response.end(body);
   });
@@ -57,6 +70,7 @@ export async function serve(folder, { prefix = '/', compress = false } = {}) {
     origin,
     address: origin + prefix,
     asked,
+    sent: () => sent,
     stop() {
       for (const socket of sockets) {
         socket.destroy();
