@@ -44,7 +44,8 @@ zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
 web_start=$SECONDS
 "$top/tools/build-web.sh"
 npm ci --prefix "$top/tests/web" --no-audit --no-fund --silent
-(cd "$top/tests/web" && node --test)
+# Three files at a time: each plays the game in a browser of its own, at 60 steps a second.
+(cd "$top/tests/web" && node --test --test-concurrency=3)
 echo "The web build and its tests took $((SECONDS - web_start)) s."
 
 # From an empty Debian 12, as the README says, to playing and to the installed package.

@@ -192,3 +192,40 @@ export async function tableOnScreen(page) {
     return letters;
   });
 }
+
+// What the screen shows in the picture's rectangle, in screen pixels, against the canvas's own
+// pixels each drawn as a square of `scale` of them; the game is held so the picture stands still.
+export async function picturePixelsShown(page) {
+  await page.evaluate(() => {
+    pooPage.state = 'held';
+  });
+  const shot = await page.screenshot({ scale: 'device' });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const work = document.createElement('canvas');
+    work.width = image.width;
+    work.height = image.height;
+    work.getContext('2d').drawImage(image, 0, 0);
+    const box = document.getElementById('picture').getBoundingClientRect();
+    const left = Math.round(box.left * devicePixelRatio);
+    const top = Math.round(box.top * devicePixelRatio);
+    const width = Math.round(box.width * devicePixelRatio);
+    const height = Math.round(box.height * devicePixelRatio);
+    const shown = work.getContext('2d').getImageData(left, top, width, height).data;
+    const game = document.getElementById('picture').getContext('2d')
+                     .getImageData(0, 0, 320, 240).data;
+    const scale = pooPage.scale;
+    let different = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const s = 4 * (y * width + x);
+        const g = 4 * (Math.floor(y / scale) * 320 + Math.floor(x / scale));
+        different += shown[s] !== game[g] || shown[s + 1] !== game[g + 1] ||
+                     shown[s + 2] !== game[g + 2] ? 1 : 0;
+      }
+    }
+    return { different, width, height, scale };
+  }, shot.toString('base64'));
+}

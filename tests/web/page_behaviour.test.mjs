@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { join } from 'node:path';
-import { highScoreScript, kFloor, kSidePanel, kTitle, openGame, playScript, startPlaying, top,
-         waitForLikeness, withBrowser } from './page.mjs';
+import { highScoreScript, kFloor, kSidePanel, kTitle, openGame, picturePixelsShown, playScript,
+         startPlaying, top, waitForLikeness, withBrowser } from './page.mjs';
 import { serve } from './server.mjs';
 
 function storedTable(page) {
@@ -87,8 +87,10 @@ test('a table kept by an earlier page is carried over and kept', async () => {
 // A visit by a link from the same site may start the sound without a key.
 const kSoundStartsAtOnce = ['--autoplay-policy=no-user-gesture-required'];
 
-async function soundIs(page, state) {
-  await page.waitForFunction((state) => pooPage.audio.state === state, state, { timeout: 10000 });
+async function soundIs(page, state, when) {
+  await page.waitForFunction((state) => pooPage.audio.state === state, state, { timeout: 10000 })
+      .catch(async () => assert.fail(`the sound is ${await page.evaluate(() => pooPage.audio.state)}` +
+                                     ` ${when}, not ${state}`));
 }
 
 const kPauses = [
@@ -126,51 +128,14 @@ for (const pause of kPauses) {
       const page = await openGame(await browser.newContext());
       await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
       assert.equal(await page.evaluate(() => pooPage.state), 'running', 'the page waited for a key');
-      await soundIs(page, 'running');
+      await soundIs(page, 'running', 'at the start');
       await waitForLikeness(page, kTitle, undefined, 10000);
       await pause.hold(page);
-      await soundIs(page, 'suspended');
+      await soundIs(page, 'suspended', 'in the pause');
       await pause.free(page);
-      await soundIs(page, 'running');
+      await soundIs(page, 'running', 'after the pause');
     });
   });
-}
-
-// What the screen shows in the picture's rectangle, in screen pixels, against the canvas's own
-// pixels each drawn as a square of `scale` of them; the game is held so the picture stands still.
-async function unevenPixels(page) {
-  await page.evaluate(() => {
-    pooPage.state = 'held';
-  });
-  const shot = await page.screenshot({ scale: 'device' });
-  return page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + png;
-    await image.decode();
-    const work = document.createElement('canvas');
-    work.width = image.width;
-    work.height = image.height;
-    work.getContext('2d').drawImage(image, 0, 0);
-    const box = document.getElementById('picture').getBoundingClientRect();
-    const left = Math.round(box.left * devicePixelRatio);
-    const top = Math.round(box.top * devicePixelRatio);
-    const width = Math.round(box.width * devicePixelRatio);
-    const height = Math.round(box.height * devicePixelRatio);
-    const shown = work.getContext('2d').getImageData(left, top, width, height).data;
-    const game = document.getElementById('picture').getContext('2d')
-                     .getImageData(0, 0, 320, 240).data;
-    const scale = pooPage.scale;
-    let different = 0;
-    for (let y = 0; y < height; ++y) {
-      for (let x = 0; x < width; ++x) {
-        const s = 4 * (y * width + x);
-        const g = 4 * (Math.floor(y / scale) * 320 + Math.floor(x / scale));
-        different += shown[s] !== game[g] || shown[s + 1] !== game[g + 1] ||
-                     shown[s + 2] !== game[g + 2] ? 1 : 0;
-      }
-    }
-    return { different, width, height, scale };
-  }, shot.toString('base64'));
 }
 
 for (const ratio of [1.25, 1.5, 2.625]) {
@@ -182,7 +147,7 @@ for (const ratio of [1.25, 1.5, 2.625]) {
       await startPlaying(page);
       await waitForLikeness(page, kTitle, undefined, 10000);
       await page.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
-      const shown = await unevenPixels(page);
+      const shown = await picturePixelsShown(page);
       const fits = Math.floor(Math.min(800 * ratio / 320, 600 * ratio / 240));
       assert.equal(shown.scale, fits, 'not the largest whole scale in screen pixels');
       assert.equal(shown.width, 320 * shown.scale);

@@ -2,8 +2,8 @@
 // on it, none at all without touch, and nothing of the page's own over the picture.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { highScoreScript, kTitle, openGame, picture, playScript, startPlaying, tableOnScreen,
-         waitForLikeness, withBrowser } from './page.mjs';
+import { highScoreScript, kTitle, openGame, picture, picturePixelsShown, playScript, startPlaying,
+         tableOnScreen, waitForLikeness, withBrowser } from './page.mjs';
 
 const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Escape', 'Pause'];
 
@@ -150,36 +150,6 @@ test('a key or a gamepad hides the touch controls, and the next touch shows them
     await page.waitForFunction(() => document.getElementById('touch').hidden);
   });
 });
-
-// What the screen shows in the picture's rectangle against the canvas's own pixels, scaled.
-async function picturePixelsShown(page) {
-  const box = await page.locator('#picture').boundingBox();
-  const shot = await page.screenshot({ clip: box });
-  return page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + png;
-    await image.decode();
-    const work = document.createElement('canvas');
-    work.width = image.width;
-    work.height = image.height;
-    const context = work.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const shown = context.getImageData(0, 0, image.width, image.height).data;
-    const game = document.getElementById('picture').getContext('2d')
-                     .getImageData(0, 0, 320, 240).data;
-    const scale = image.width / 320;
-    let different = 0;
-    for (let y = 0; y < image.height; ++y) {
-      for (let x = 0; x < image.width; ++x) {
-        const s = 4 * (y * image.width + x);
-        const g = 4 * (Math.floor(y / scale) * 320 + Math.floor(x / scale));
-        different += shown[s] !== game[g] || shown[s + 1] !== game[g + 1] ||
-                     shown[s + 2] !== game[g + 2] ? 1 : 0;
-      }
-    }
-    return { different, width: image.width, height: image.height };
-  }, shot.toString('base64'));
-}
 
 test('on the desktop no controls show, and nothing covers the picture', async () => {
   await withBrowser([], async (browser) => {
