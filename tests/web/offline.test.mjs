@@ -7,6 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { chromium } from 'playwright-core';
 import { kFloor, kSidePanel, kTitle, openGame, startPlaying, top, waitForLikeness, withBrowser }
   from './page.mjs';
 import { serve } from './server.mjs';
@@ -84,13 +85,33 @@ for (const host of kHosts) {
   });
 }
 
-test('after one visit the page loads and plays with the server gone', async () => {
+// In a profile of its own, for a private window installs nothing.
+async function withProfile(body) {
+  const profile = mkdtempSync(join(tmpdir(), 'poo-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', args: ['--disable-gpu', '--no-first-run'] });
+  try {
+    return await body(context);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+test('the page can be installed, and after one visit it loads and plays with the server gone',
+     async () => {
   const server = await serve(site, { prefix: kFolder });
   try {
-    await withBrowser([], async (browser) => {
-      const page = await openGame(await browser.newContext(), '', null, server.address);
+    await withProfile(async (context) => {
+      const page = await openGame(context, '', null, server.address);
       await startPlaying(page);
       await keptForOffline(page);
+      const cdp = await context.newCDPSession(page);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.match(manifest.data, /"display": "standalone"/);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
       await server.stop();
       await page.reload();
       await playsAGame(page);
