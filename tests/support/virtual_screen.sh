@@ -2,14 +2,15 @@
 # first free display. start_virtual_screen FOLDER SIZE [OPTION...] starts it (SIZE like 1024x768,
 # the options Xvfb's own, such as -noreset for a keyboard layout that outlives its last client),
 # waits until it answers, exports DISPLAY and leaves Xvfb's process number in virtual_screen_pid.
-# It returns 1 when the server did not start within five seconds.
+# It returns 1 when the server did not start within twenty seconds (a machine busy with other tests
+# can take more than five).
 start_virtual_screen() {
     local folder="$1" size="$2"
     shift 2
     : >"$folder/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$folder/display" 2>/dev/null &
     virtual_screen_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ -s "$folder/display" ] && break
         sleep 0.05
     done
@@ -33,12 +34,12 @@ screen_shows() {
 }
 
 # start_window_manager starts openbox on the screen and waits until it has taken it, leaving its
-# process number in window_manager_pid. It returns 1 when that took more than five seconds.
+# process number in window_manager_pid. It returns 1 when that took more than twenty seconds.
 start_window_manager() {
     openbox >/dev/null 2>&1 &
     window_manager_pid=$!
     # A window manager that has taken the screen names its own window on the root.
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
