@@ -98,6 +98,27 @@ async function withProfile(body) {
   }
 }
 
+test('the title shows before the tunes have come, with a bar of what is still to come',
+     async () => {
+  const server = await serve(site, { prefix: kFolder, holding: /\/music\// });
+  try {
+    await withBrowser([], async (browser) => {
+      const page = await openGame(await browser.newContext(), '', null, server.address);
+      await playsAGame(page);
+      assert.ok(await page.evaluate(() => pooPage.bytesToCome) > 1000000, 'the tunes came');
+      assert.equal(await page.isVisible('#progress'), true);
+      server.release();
+      await page.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
+      assert.equal(await page.isVisible('#progress'), false);
+      assert.ok(await page.evaluate(() => Module.FS.readFile('/music/theme.mp3').length > 0));
+      assert.deepEqual(page.errors, []);
+    });
+  } finally {
+    server.release();
+    await server.stop();
+  }
+});
+
 test('the page can be installed, and after one visit it loads and plays with the server gone',
      async () => {
   const server = await serve(site, { prefix: kFolder });

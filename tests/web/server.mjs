@@ -17,13 +17,22 @@ const kTypes = {
 // its pages.
 const kOutside = '<!DOCTYPE html><title>outside</title>';
 
-export async function serve(folder, { prefix = '/', compress = false } = {}) {
+// `holding`: the paths matching it are answered only once `release` is called, as a slow line
+// would bring them.
+export async function serve(folder, { prefix = '/', compress = false, holding = null } = {}) {
+  let release;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
   const asked = [];
   const sockets = new Set();
   let sent = 0;
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://host');
     asked.push(url.pathname + url.search);
+    if (holding && holding.test(url.pathname)) {
+      await released;
+    }
     if (!url.pathname.startsWith(prefix)) {
       response.writeHead(url.pathname === '/outside.html' ? 200 : 404, { 'Content-Type': 'text/html' });
       response.end(url.pathname === '/outside.html' ? kOutside : '');
@@ -71,6 +80,7 @@ export async function serve(folder, { prefix = '/', compress = false } = {}) {
     address: origin + prefix,
     asked,
     sent: () => sent,
+    release,
     stop() {
       for (const socket of sockets) {
         socket.destroy();
