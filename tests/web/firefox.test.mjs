@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { address, highScoreScript, kTitle, likeness, playScript } from './page.mjs';
+import { highScoreScript, kTitle, likeness, openGame, playScript } from './page.mjs';
 
 async function withFirefox(body) {
   const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
@@ -34,15 +34,8 @@ async function waitForTitle(page) {
 
 test('in Firefox the title shows, a game makes a high score and the table is kept', async () => {
   await withFirefox(async (browser) => {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'error') {
-        errors.push(message.text());
-      }
-    });
-    await page.goto(address + '?seed=3');
+    // The page opened as in Chromium: a Firefox browser makes its pages as a context does.
+    const page = await openGame(browser, '?seed=3');
     await startPlaying(page);
     await waitForTitle(page);
     await playScript(page, highScoreScript(), 4650);
@@ -53,6 +46,6 @@ test('in Firefox the title shows, a game makes a high score and the table is kep
     assert.match(table, /\[Zorp:/);
     await waitForTitle(page);
     assert.equal(await page.evaluate(() => document.getElementById('notes').textContent), '');
-    assert.deepEqual(errors, []);
+    assert.deepEqual(page.errors, []);
   });
 });
