@@ -8,7 +8,7 @@
 #   tools/build-windows.sh            the zip (installs what is missing; the libraries are built
 #                                     once into ${POO_CACHE:-$HOME/.cache/poo}/windows-x64/)
 #   tools/build-windows.sh --tests    also build/windows/test_windows.exe, the tests that run
-#                                     under Wine (tests/windows/run_under_wine.sh)
+#                                     under Wine (tests/wine/run_under_wine.sh)
 # Prints the zip's path on its last line.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

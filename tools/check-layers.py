@@ -2,7 +2,8 @@
 """Checks every #include of the game against the layer list of HACKING.md.
 
 A folder may include itself and the folders on the lines below its own, never one above it nor
-one beside it on its line; above platform/, the only header of platform/ is platform/platform.h,
+one beside it on its line; above platform/, the only header of platform/ is platform/platform.h
+(and, for the simulator in sim/, the headless backend's controls),
 and no header of SDL, the browser or the operating system nor a test of which one it is (#if on
 _WIN32 and the like) appears. Every folder of the game's code must be in the list. Each include against the list is printed as
 FILE:LINE with what is wrong, and the script then fails; otherwise it prints the list it checked.
@@ -25,6 +26,10 @@ FOLDER = re.compile(r"^[a-z_]+/$")
 # What is not the game: the tests and the tools stand on all of it.
 OUTSIDE = {"tests", "tools", "build", "dist"}
 PLATFORM_DOOR = "platform/platform.h"
+# The simulator runs the program on the headless backend and drives it through the backend's
+# controls, as the tests do: the one folder above platform/ with a second door.
+HEADLESS_DRIVER = "sim"
+HEADLESS_DOOR = "platform/headless/headless.h"
 
 
 def read_layers(hacking):
@@ -99,6 +104,8 @@ def judge(folder, header, rank):
         return f"{folder}/ includes {header}, from a layer above it"
     if rank[target] == rank[folder]:
         return f"{folder}/ includes {header}, from {target}/ beside it on its line"
+    if folder == HEADLESS_DRIVER and header == HEADLESS_DOOR:
+        return None
     if target == "platform" and header != PLATFORM_DOOR:
         return f"{folder}/ includes {header}: above platform/, only {PLATFORM_DOOR}"
     return None

@@ -37,8 +37,8 @@ cmake --build "$top/build/release" -j "$jobs"
 
 # The Windows build, cross-built into its zip and run under Wine.
 zip="$("$top/tools/build-windows.sh" --tests | tail -n 1)"
-"$top/tests/windows/zip_test.sh" "$zip"
-"$top/tests/windows/run_under_wine.sh" "$zip" "$top/build/windows/test_windows.exe"
+"$top/tests/wine/zip_test.sh" "$zip"
+"$top/tests/wine/run_under_wine.sh" "$zip" "$top/build/windows/test_windows.exe"
 
 # The web build, played in Debian's Chromium.
 web_start=$SECONDS

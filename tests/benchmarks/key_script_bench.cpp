@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/sim/key_script.h"
+#include "sim/key_script.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // script read are each held once, in order, frame after frame and when asked out of order.
 #include <cstdlib>
 
-#include "tools/sim/key_script.h"
+#include "sim/key_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The real keyboard on an X screen with a layout of its own (tests/window/layouts.sh sets it with
+// The real keyboard on an X screen with a layout of its own (tests/xvfb/layouts.sh sets it with
 // setxkbmap and names it in POO_LAYOUT): what the SDL backend looks up on each key, the text the
 // system's text input makes of keys pressed with Shift, AltGr and dead keys, and the keypad.
 #include <SDL.h>
@@ -81,7 +81,7 @@ class RealKeyboard : public testing::Test {
    protected:
     void SetUp() override {
         const char* name = SDL_getenv("POO_LAYOUT");
-        ASSERT_NE(name, nullptr) << "needs an X screen with a layout: tests/window/layouts.sh";
+        ASSERT_NE(name, nullptr) << "needs an X screen with a layout: tests/xvfb/layouts.sh";
         for (const Layout& each : kLayouts) {
             if (each.name == std::string(name)) {
                 layout = &each;

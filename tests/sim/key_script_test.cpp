@@ -7,7 +7,7 @@
 #include <set>
 
 #include "input/keyboard.h"
-#include "tools/sim/key_script.h"
+#include "sim/key_script.h"
 
 namespace {
 

@@ -15,6 +15,7 @@ HACKING = """# Hacking
 ## Layers: what may include what
 
 ```
+sim/        the simulator
 app/        the program
 play/ screens/   the screens
 actors/     the actors
@@ -36,6 +37,11 @@ CASES = [
     {"what": "a backend's own header above platform/",
      "files": {"app/a.cpp": '#include "platform/sdl/sdl_backend.h"\n'},
      "faults": ["app/a.cpp:1: app/ includes platform/sdl/sdl_backend.h: above platform/, only "
+                "platform/platform.h"]},
+    {"what": "the headless backend's controls: the simulator's door, no other folder's",
+     "files": {"sim/s.cpp": '#include "platform/headless/headless.h"\n#include "app/a.h"\n',
+               "app/a.cpp": '#include "platform/headless/headless.h"\n'},
+     "faults": ["app/a.cpp:1: app/ includes platform/headless/headless.h: above platform/, only "
                 "platform/platform.h"]},
     {"what": "a header in no folder of the list",
      "files": {"app/a.cpp": '#include "tests/support/game_run.h"\n#include "loose.h"\n'},

@@ -11,7 +11,7 @@
 #      from the table and again at the menu ends the program with exit code 0; and the sounds and
 #      tunes it played, written to a file by SDL's disk audio driver for want of a sound card,
 #      are more than silence.
-# Usage: tests/windows/run_under_wine.sh ZIP TEST_PROGRAM.exe
+# Usage: tests/wine/run_under_wine.sh ZIP TEST_PROGRAM.exe
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$(cd "$here/../.." && pwd)"

@@ -3,7 +3,7 @@
 # at every size Explorer shows, a README.txt that names every key, the notices of what the
 # programs hold besides our code; and the same bytes again from a copy of the sources built in
 # another folder, every date in it the sources' own.
-# Usage: tests/windows/zip_test.sh ZIP
+# Usage: tests/wine/zip_test.sh ZIP
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 zip="$(realpath "${1:?usage: zip_test.sh ZIP}")"

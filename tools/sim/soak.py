@@ -4,19 +4,21 @@ frame what must always hold: the score never negative, the stomach in range, the
 running back within a game, no two people of the restaurant holding one tile, the table in order.
 When the player quits, a new run starts in the same folder, so the table goes from run to run.
 
-Usage: tools/soak.py POO_SIM [--frames N] [--seed S] [--keys-out FILE]
+Usage: tools/sim/soak.py POO_SIM [--frames N] [--seed S] [--keys-out FILE]
 Prints its figures at the end; exit code 1, with the frame and what broke, at the first fault,
 and the keys of the failing run written as a key script to FILE (poo-sim --keys plays it again,
 with the run's --seed and a copy of the folder's HIGHSCORE.DAT as it was).
 """
 import argparse
 import json
+import os
 import random
 import subprocess
 import sys
 import tempfile
 
-from game_tables import constant
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from game_tables import constant  # noqa: E402
 
 MODE_GAME_START = constant("core/game_state.h", "ModeGameStart")
 MODE_PLAY = constant("core/game_state.h", "ModePlay")

@@ -1,7 +1,5 @@
 // poo-sim: the game itself on the headless backend, one frame after another on a virtual clock,
 // with the keys of a script or of standard input, a trace line per frame and pictures on demand.
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +10,10 @@
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "tools/sim/key_script.h"
-#include "tools/sim/png_writer.h"
-#include "tools/sim/sim_options.h"
-#include "tools/sim/trace.h"
+#include "sim/key_script.h"
+#include "sim/png_writer.h"
+#include "sim/sim_options.h"
+#include "sim/trace.h"
 
 namespace {
 
@@ -67,15 +65,20 @@ bool LoseFocus(const SimOptions& options, uint64_t from, uint64_t milliseconds) 
     return running;
 }
 
-// Whether a picture can be written there: into a folder that takes new files, or over a file
-// that may be written.
+// Whether a picture can be written there: over a file that opens for writing (left as it is), or
+// into a folder where it can be made (and is taken away again until its frame comes).
 bool CanWritePicture(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        return std::filesystem::is_regular_file(path, error) && access(path.c_str(), W_OK) == 0;
+    bool existed = std::filesystem::exists(path, error);
+    if (existed && !std::filesystem::is_regular_file(path, error)) {
+        return false;
     }
-    std::filesystem::path folder = path.parent_path();
-    return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+    std::FILE* file = std::fopen(path.string().c_str(), existed ? "ab" : "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return existed || std::filesystem::remove(path, error);
 }
 
 void HoldKeys(const std::vector<uint8_t>& codes) {
@@ -119,7 +122,11 @@ int main(int argc, char** argv) {
     }
     // Sounds and tunes lie beside this program; the working folder only holds the high scores.
     HeadlessSetProgramFolder(PlatformProgramFolder());
-    if (!options.dir.empty() && chdir(options.dir.c_str()) != 0) {
+    std::error_code moved;
+    if (!options.dir.empty()) {
+        std::filesystem::current_path(options.dir, moved);
+    }
+    if (moved) {
         return Fail("cannot work in the folder \"" + options.dir + "\"");
     }
 

@@ -1,4 +1,4 @@
-#include "tools/sim/trace.h"
+#include "sim/trace.h"
 
 #include "actors/chef.h"
 #include "actors/cop.h"

@@ -1,10 +1,10 @@
-#include "tools/sim/key_script.h"
+#include "sim/key_script.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "input/keyboard.h"
-#include "tools/sim/sim_options.h"
+#include "sim/sim_options.h"
 
 namespace {
 
