@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
-#include "app/main_window.h"
 #include "app/settings_file.h"
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "sim/game_runner.h"
 #include "sim/key_script.h"
 #include "sim/png_writer.h"
 #include "sim/sim_options.h"
@@ -46,25 +47,6 @@ bool ReadFile(const std::string& path, std::string& text) {
     return read;
 }
 
-// The player is away: passes of the main loop a frame's time apart, none of them a frame of the
-// trace, with the focus elsewhere and no key held. False when the loop ended meanwhile.
-bool LoseFocus(const SimOptions& options, uint64_t from, uint64_t milliseconds) {
-    HeadlessSetWindowActive(false);
-    HeadlessReleaseAllKeys();
-    bool running = true;
-    for (uint64_t pass = 0; running; ++pass) {
-        uint64_t passed = pass * options.frameMsNumerator / options.frameMsDenominator;
-        if (passed >= milliseconds) {
-            break;
-        }
-        HeadlessSetTime(static_cast<uint32_t>(from + passed));
-        running = RunMessageLoopPass();
-    }
-    HeadlessTakeVoicesStarted();
-    HeadlessSetWindowActive(true);
-    return running;
-}
-
 // Whether a picture can be written there: over a file that opens for writing (left as it is), or
 // into a folder where it can be made (and is taken away again until its frame comes).
 bool CanWritePicture(const std::filesystem::path& path) {
@@ -81,12 +63,160 @@ bool CanWritePicture(const std::filesystem::path& path) {
     return existed || std::filesystem::remove(path, error);
 }
 
-void HoldKeys(const std::vector<uint8_t>& codes) {
-    HeadlessReleaseAllKeys();
-    for (uint8_t code : codes) {
-        HeadlessSetKey(code, true);
+// What a run reads and writes besides the game's own files, each checked before the first frame.
+struct SimFiles {
+    KeyScript script;
+    std::ofstream trace;
+};
+
+// An empty error when every file of the run can be read or written and the working folder taken.
+std::string OpenFiles(SimOptions& options, SimFiles& files) {
+    std::string error;
+    if (!options.keysFile.empty()) {
+        std::string text;
+        if (!ReadFile(options.keysFile, text)) {
+            return "cannot read the key script \"" + options.keysFile + "\"";
+        }
+        if (!files.script.Parse(text, error)) {
+            return options.keysFile + ", " + error;
+        }
     }
+    if (!options.traceFile.empty()) {
+        files.trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!files.trace) {
+            return "cannot write the trace file \"" + options.traceFile + "\"";
+        }
+    }
+    // Every output is named from the starting folder.
+    for (Shot& shot : options.shots) {
+        shot.path = std::filesystem::absolute(shot.path).string();
+        if (!CanWritePicture(shot.path)) {
+            return "cannot write the picture \"" + shot.path + "\"";
+        }
+    }
+    std::error_code moved;
+    if (!options.dir.empty()) {
+        std::filesystem::current_path(options.dir, moved);
+    }
+    return moved ? "cannot work in the folder \"" + options.dir + "\"" : "";
 }
+
+// The frames of the run, each with its keys, its text typed, its trace line and its pictures.
+class SimRun {
+   public:
+    SimRun(const SimOptions& options, SimFiles& files) : options(options), files(files) {}
+
+    // Starts the game as poo does, in the working folder with its settings; false if it cannot.
+    bool Start(const std::string& programFolder) {
+        runner.Reset(programFolder);
+        LoadSettings();
+        HeadlessSetSeed(options.seed);
+        runner.SetFrameMilliseconds(options.frameMsNumerator, options.frameMsDenominator);
+        try {
+            runner.Start();
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The program's exit code, or a failure told on standard error.
+    int Play() {
+        for (uint64_t frame = 0; frame < options.frames; ++frame) {
+            if (!AwayBefore(frame)) {
+                break;
+            }
+            std::vector<uint8_t> keys;
+            std::string error;
+            if (!KeysOf(frame, keys, error)) {
+                return Stop(error);
+            }
+            for (const TypedText& typed : options.typed) {
+                if (typed.frame == frame) {
+                    HeadlessTypeText(typed.text);
+                }
+            }
+            const int ranMode = g_gameMode;
+            if (!runner.Pass(keys)) {
+                break;
+            }
+            Trace(FrameFacts{frame, static_cast<uint32_t>(runner.PassStart()), ranMode,
+                             runner.Sounds()});
+            if (!Pictures(frame, error)) {
+                return Stop(error);
+            }
+        }
+        return Stop("");
+    }
+
+   private:
+    // The game shuts down as it ends; then its own exit code, or the failure told.
+    int Stop(const std::string& failure) {
+        const int code = runner.Finish();
+        files.trace.flush();
+        if (failure.empty() && files.trace.is_open() && !files.trace) {
+            return Fail("the trace file could not be written");
+        }
+        return failure.empty() ? code : Fail(failure);
+    }
+
+    // False when the loop ended while the player was away.
+    bool AwayBefore(uint64_t frame) {
+        for (const FocusLoss& loss : options.focusLosses) {
+            if (loss.frame == frame && !runner.Away(loss.milliseconds)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The keys held in the frame: the script's, or a line of standard input. False at the end of
+    // the input, or with the error of a line that names an unknown key.
+    bool KeysOf(uint64_t frame, std::vector<uint8_t>& keys, std::string& error) {
+        if (!options.interactive) {
+            keys = files.script.KeysAt(frame);
+            return true;
+        }
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            return false;
+        }
+        if (!ParseKeyNames(line, keys, error)) {
+            error = "frame " + std::to_string(frame) + ": " + error;
+            return false;
+        }
+        return true;
+    }
+
+    // The trace line is made only for a run that asked for one.
+    void Trace(const FrameFacts& facts) {
+        if (!files.trace.is_open() && !options.interactive) {
+            return;
+        }
+        const std::string line = TraceLine(facts);
+        if (files.trace.is_open()) {
+            files.trace << line << '\n';
+        }
+        if (options.interactive) {
+            std::cout << line << '\n' << std::flush;
+        }
+    }
+
+    bool Pictures(uint64_t frame, std::string& error) {
+        for (const Shot& shot : options.shots) {
+            if (shot.frame == frame &&
+                !WritePng(shot.path, HeadlessFrame(), kScreenWidth, kScreenHeight)) {
+                error = "cannot write the picture \"" + shot.path + "\"";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const SimOptions& options;
+    SimFiles& files;
+    GameRunner runner;
+};
 
 }  // namespace
 
@@ -96,103 +226,16 @@ int main(int argc, char** argv) {
     if (!ParseSimOptions(argc, argv, options, error)) {
         return Fail(error);
     }
-    KeyScript script;
-    if (!options.keysFile.empty()) {
-        std::string text;
-        if (!ReadFile(options.keysFile, text)) {
-            return Fail("cannot read the key script \"" + options.keysFile + "\"");
-        }
-        if (!script.Parse(text, error)) {
-            return Fail(options.keysFile + ", " + error);
-        }
-    }
-    std::ofstream trace;
-    if (!options.traceFile.empty()) {
-        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!trace) {
-            return Fail("cannot write the trace file \"" + options.traceFile + "\"");
-        }
-    }
-    // Every output is named from the starting folder and checked before the first frame.
-    for (Shot& shot : options.shots) {
-        shot.path = std::filesystem::absolute(shot.path).string();
-        if (!CanWritePicture(shot.path)) {
-            return Fail("cannot write the picture \"" + shot.path + "\"");
-        }
-    }
+    SimFiles files;
     // Sounds and tunes lie beside this program; the working folder only holds the high scores.
-    HeadlessSetProgramFolder(PlatformProgramFolder());
-    std::error_code moved;
-    if (!options.dir.empty()) {
-        std::filesystem::current_path(options.dir, moved);
+    const std::string programFolder = PlatformProgramFolder();
+    error = OpenFiles(options, files);
+    if (!error.empty()) {
+        return Fail(error);
     }
-    if (moved) {
-        return Fail("cannot work in the folder \"" + options.dir + "\"");
-    }
-
-    HeadlessReset();
-    // The settings of the working folder, the player's keys among them, as the game reads its own.
-    LoadSettings();
-    HeadlessSetSeed(options.seed);
-    HeadlessSetTime(0);
-    if (!StartProgram()) {
+    SimRun run(options, files);
+    if (!run.Start(programFolder)) {
         return Fail("the game could not start");
     }
-    uint64_t timeAway = 0;  // virtual time spent with the focus elsewhere so far
-    for (uint64_t frame = 0; frame < options.frames; ++frame) {
-        bool running = true;
-        for (const FocusLoss& loss : options.focusLosses) {
-            if (loss.frame == frame && running) {
-                uint64_t from = frame * options.frameMsNumerator / options.frameMsDenominator;
-                running = LoseFocus(options, from + timeAway, loss.milliseconds);
-                timeAway += loss.milliseconds;
-            }
-        }
-        if (!running) {
-            break;
-        }
-        if (options.interactive) {
-            std::string line;
-            if (!std::getline(std::cin, line)) {
-                break;
-            }
-            std::vector<uint8_t> codes;
-            if (!ParseKeyNames(line, codes, error)) {
-                FinishProgram();
-                return Fail("frame " + std::to_string(frame) + ": " + error);
-            }
-            HoldKeys(codes);
-        } else {
-            HoldKeys(script.KeysAt(frame));
-        }
-        for (const TypedText& typed : options.typed) {
-            if (typed.frame == frame) {
-                HeadlessTypeText(typed.text);
-            }
-        }
-        uint64_t start = frame * options.frameMsNumerator / options.frameMsDenominator + timeAway;
-        HeadlessSetTime(static_cast<uint32_t>(start));
-        int ranMode = g_gameMode;
-        if (!RunMessageLoopPass()) {
-            break;
-        }
-        FrameFacts facts{frame, static_cast<uint32_t>(start), ranMode, HeadlessTakeVoicesStarted()};
-        std::string line = TraceLine(facts);
-        if (trace.is_open()) {
-            trace << line << '\n';
-        }
-        if (options.interactive) {
-            std::cout << line << '\n' << std::flush;
-        }
-        for (const Shot& shot : options.shots) {
-            if (shot.frame == frame &&
-                !WritePng(shot.path, HeadlessFrame(), kScreenWidth, kScreenHeight)) {
-                FinishProgram();
-                return Fail("cannot write the picture \"" + shot.path + "\"");
-            }
-        }
-    }
-    int code = FinishProgram();
-    trace.flush();
-    return trace.is_open() && !trace ? Fail("the trace file could not be written") : code;
+    return run.Play();
 }

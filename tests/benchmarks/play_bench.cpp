@@ -12,8 +12,8 @@
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
-#include "tests/support/game_runner.h"
 #include "tests/support/put_food.h"
+#include "tests/support/scratch_run.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool PooIsFree() {
 
 // A new game from the title screen, brought to that many cops and dishes. False when a cop
 // caught Poo before the last one came in.
-bool TryOpenRestaurant(GameRunner& game, int cops, int dishes) {
+bool TryOpenRestaurant(ScratchRun& game, int cops, int dishes) {
     g_gameMode = ModeGameStart;
     game.Pass();
     while (g_modeState == PhaseGetReady) {
@@ -60,14 +60,14 @@ bool TryOpenRestaurant(GameRunner& game, int cops, int dishes) {
     return PooIsFree() && g_activeCops == cops;
 }
 
-void OpenRestaurant(GameRunner& game, int cops, int dishes) {
+void OpenRestaurant(ScratchRun& game, int cops, int dishes) {
     while (!TryOpenRestaurant(game, cops, dishes)) {
         game.Pass({DIK_ESCAPE});
     }
 }
 
 void PlayFrames(benchmark::State& state, int cops, int dishes) {
-    GameRunner game;
+    ScratchRun game;
     game.StartAtTheTitle();
     OpenRestaurant(game, cops, dishes);
     int restarts = 0;

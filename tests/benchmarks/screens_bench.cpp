@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "play/game_start.h"
-#include "tests/support/game_runner.h"
+#include "tests/support/scratch_run.h"
 
 namespace {
 
 // The title screen as the player sees it once the curtain is gone and the panel has settled; it
 // stays so for as long as nobody presses a key.
 void BM_MenuFrame(benchmark::State& state) {
-    GameRunner game;
+    ScratchRun game;
     game.StartAtTheTitle();
     for (int i = 0; i < 2000 && g_curtainOffset > -320; ++i) {
         game.Pass();
@@ -29,7 +29,7 @@ void BM_MenuFrame(benchmark::State& state) {
 // The floor with READY? or Begin! over it. When play would begin, the timer stops while the
 // pictures are started over with the game's own reset.
 void BM_GetReadyFrame(benchmark::State& state) {
-    GameRunner game;
+    ScratchRun game;
     game.StartAtTheTitle();
     g_gameMode = ModeGameStart;
     game.Pass();

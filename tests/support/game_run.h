@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/support/game_runner.h"
+#include "tests/support/scratch_run.h"
 
-class GameRun : public ::testing::Test, public GameRunner {
+class GameRun : public ::testing::Test, public ScratchRun {
    protected:
     void SetUp() override;
     void TearDown() override;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/platform.h"
-#include "tests/support/game_runner.h"
+#include "tests/support/scratch_run.h"
 #include "video/png_encoder.h"
 
 uint64_t AreaHash(const std::vector<uint16_t>& picture, ScreenArea area) {

@@ -1,7 +1,7 @@
-// The one headless runner of the whole program: driven through its own loop a pass at a time, with
-// keys held, virtual time, and the sounds each pass started; in a scratch folder that is the
-// current folder, where HIGHSCORE.DAT is read and written. The tests (GameRun) and the benchmarks
-// both drive the game through it; a run that cannot go on throws std::runtime_error.
+// The one headless driver of the whole program: the game run through its own loop a pass at a
+// time, with keys held, virtual time, and the sounds each pass started. poo-sim, the tests
+// (GameRun) and the benchmarks all drive the game through it; a run that cannot go on throws
+// std::runtime_error.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,7 @@
 #include "play/play_loop.h"
 #include "scores/high_score_file.h"
 #include "screens/main_menu.h"
-#include "tests/support/scratch_folder.h"
 #include "video/display.h"
-
-// The build folder, where sound/ and music/ are made; ends in '/'.
-std::string BuildFolder();
 
 class GameRunner {
    public:
@@ -34,11 +30,10 @@ class GameRunner {
     void Start();
     // Shuts the game down and closes the window, as the end of the program does.
     int Finish();
-    // A fresh program started and past its loading screen: the run stands at the title.
-    void StartAtTheTitle();
 
-    // Virtual milliseconds per pass (1000/60 by default): pass k starts at floor(k x ms).
-    void SetFrameMilliseconds(double milliseconds) { frameMilliseconds = milliseconds; }
+    // Virtual milliseconds per pass as a fraction (1000/60 by default, exactly): pass k starts
+    // at floor(k x numerator / denominator).
+    void SetFrameMilliseconds(uint64_t numerator, uint64_t denominator = 1);
     // Sets the clock to the start of the next pass, for a test that looks between the two.
     void AdvanceTime();
     // One pass of the main loop at the current clock with exactly these keys held; false once
@@ -49,7 +44,13 @@ class GameRunner {
     void Passes(int count, const std::vector<uint8_t>& keys = {});
     // The clock jumps ahead by this many passes' time, as after a long stall.
     void SkipPasses(int64_t count) { frame += count; }
+    // The player is away for this long before the next pass: passes a pass's time apart with the
+    // focus elsewhere and no key held, and every pass after starts that much later. False when
+    // the loop ended meanwhile.
+    bool Away(uint64_t milliseconds);
     bool Started() const { return started; }
+    // The virtual time the last pass started at.
+    uint64_t PassStart() const { return passStart; }
 
     // The sounds the last pass started, in order.
     const std::vector<int>& Sounds() const { return sounds; }
@@ -65,15 +66,14 @@ class GameRunner {
     // The last picture shown, 320x240.
     std::vector<uint16_t> Screen() const;
 
-   protected:
-    ScratchFolder folder_;
-
    private:
-    double frameMilliseconds = 1000.0 / 60.0;
+    uint64_t StartOf(uint64_t pass) const;
+
+    uint64_t frameNumerator = 1000;
+    uint64_t frameDenominator = 60;
     int64_t frame = 0;
+    uint64_t awayMilliseconds = 0;  // virtual time spent with the focus elsewhere so far
+    uint64_t passStart = 0;
     bool started = false;
     std::vector<int> sounds;
 };
-
-// Whether the last picture shown holds the sprite's opaque pixels at (x, y).
-bool Shows(const Surface* sprite, int32_t x, int32_t y);

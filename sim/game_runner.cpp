@@ -1,15 +1,10 @@
-#include "tests/support/game_runner.h"
+#include "sim/game_runner.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "core/settings.h"
 #include "platform/platform.h"
-
-std::string BuildFolder() {
-    return std::string(POO_BINARY_DIR) + "/";
-}
 
 GameRunner::~GameRunner() {
     if (started) {
@@ -40,16 +35,19 @@ int GameRunner::Finish() {
     return FinishProgram();
 }
 
-void GameRunner::StartAtTheTitle() {
-    Reset(BuildFolder());
-    Start();
-    Pass();
+void GameRunner::SetFrameMilliseconds(uint64_t numerator, uint64_t denominator) {
+    frameNumerator = numerator;
+    frameDenominator = denominator;
+}
+
+uint64_t GameRunner::StartOf(uint64_t pass) const {
+    return pass * frameNumerator / frameDenominator + awayMilliseconds;
 }
 
 void GameRunner::AdvanceTime() {
+    passStart = StartOf(static_cast<uint64_t>(frame));
     // The millisecond clock wraps round after 49 days, as the machine's does.
-    const double start = std::floor(static_cast<double>(frame) * frameMilliseconds);
-    HeadlessSetTime(static_cast<uint32_t>(static_cast<uint64_t>(start)));
+    HeadlessSetTime(static_cast<uint32_t>(passStart));
     ++frame;
 }
 
@@ -72,6 +70,25 @@ void GameRunner::Passes(int count, const std::vector<uint8_t>& keys) {
     for (int i = 0; i < count; ++i) {
         Pass(keys);
     }
+}
+
+bool GameRunner::Away(uint64_t milliseconds) {
+    const uint64_t from = StartOf(static_cast<uint64_t>(frame));
+    HeadlessSetWindowActive(false);
+    HeadlessReleaseAllKeys();
+    bool running = true;
+    for (uint64_t pass = 0; running; ++pass) {
+        const uint64_t passed = pass * frameNumerator / frameDenominator;
+        if (passed >= milliseconds) {
+            break;
+        }
+        HeadlessSetTime(static_cast<uint32_t>(from + passed));
+        running = RunMessageLoopPass();
+    }
+    HeadlessTakeVoicesStarted();
+    HeadlessSetWindowActive(true);
+    awayMilliseconds += milliseconds;
+    return running;
 }
 
 bool GameRunner::Played(int sound) const {
@@ -110,22 +127,4 @@ void GameRunner::CloseWindowAndFinish() {
 std::vector<uint16_t> GameRunner::Screen() const {
     const uint16_t* pixels = HeadlessFrame();
     return std::vector<uint16_t>(pixels, pixels + kScreenWidth * kScreenHeight);
-}
-
-bool Shows(const Surface* sprite, int32_t x, int32_t y) {
-    const uint16_t* picture = HeadlessFrame();
-    bool opaque = false;
-    for (int32_t row = 0; row < sprite->height; ++row) {
-        for (int32_t column = 0; column < sprite->width; ++column) {
-            const uint16_t pixel = sprite->pixels[row * sprite->width + column];
-            if (pixel == 0) {
-                continue;
-            }
-            opaque = true;
-            if (picture[(y + row) * kScreenWidth + x + column] != pixel) {
-                return false;
-            }
-        }
-    }
-    return opaque;
 }
