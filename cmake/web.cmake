@@ -4,6 +4,14 @@ file(GLOB POO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.c
 add_library(poo_platform_web STATIC ${POO_WEB_SOURCES})
 target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 
+# The functions the page calls are every extern "C" function of app/web_main.cpp, read from it.
+set(POO_WEB_MAIN ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POO_WEB_MAIN})
+file(STRINGS ${POO_WEB_MAIN} web_exports REGEX "^(int|void) PooWeb[A-Za-z]*\\(")
+list(TRANSFORM web_exports REPLACE "^(int|void) (PooWeb[A-Za-z]*)\\(.*" "_\\2")
+list(JOIN web_exports "," web_exports)
+include(${CMAKE_SOURCE_DIR}/cmake/page.cmake)
+
 set(POO_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files)
@@ -13,7 +21,7 @@ target_link_options(
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
-    -sEXPORTED_FUNCTIONS=_main,_PooWebStart,_PooWebPass,_PooWebKeepTable,_PooWebPageClosed,_PooWebInPlay,_PooWebMenuItem,_PooWebMenuEntryAt,_PooWebKeyDown
+    -sEXPORTED_FUNCTIONS=_main,${web_exports}
     -sEXPORTED_RUNTIME_METHODS=FS
     -lidbfs.js
     "SHELL:--js-library ${POO_WEB_LIBRARY}"

@@ -129,8 +129,8 @@ struct KeyPosition {
     const char* browserCode;
 };
 
-// Every key the backends read. The page keeps its own copy in JavaScript (platform/web/page.js),
-// which a test holds to this one.
+// Every key the backends read. The page's table in JavaScript is made from this one by the build
+// (tools/make-web-page.py), which a test checks.
 inline constexpr KeyPosition kKeyPositions[] = {
     {DIK_ESCAPE, 0x29, "Escape"},
     {DIK_1, 0x1e, "Digit1"},

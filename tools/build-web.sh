@@ -18,14 +18,14 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 build="$top/build/web"
 out="$top/dist/web"
 emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target poo
+cmake --build "$build" -j "$(nproc)" --target poo poo_page
 rm -rf "$out"
 mkdir -p "$out"
 cp "$build"/poo.js "$build"/poo.data "$out"/
 gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
 cp -r "$top"/assets/music "$out"/
-cp "$top"/platform/web/{index.html,page.js,touch.js,gamepad.js,service-worker.js,poo.webmanifest} \
-   "$out"/
+# The page's files, as cmake/page.cmake lists and makes them.
+cp "$build"/page/* "$out"/
 python3 "$top"/tools/art/make_icons.py "$top" --web "$out"
 # The notice of what poo.js and poo.wasm hold besides our code: emscripten's runtime (its C and
 # C++ libraries among it), as Debian gives it.

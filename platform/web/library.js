@@ -1,6 +1,6 @@
 // The JavaScript half of the web backend: the picture onto the page's canvas, the keys the page
 // collected (keyboard, touch controls and gamepads), and the sound voices and music through the page's Web Audio context. The page
-// (page.js) hands over its browser objects as Module.pooPage.
+// (page/state.js) hands over its browser objects as Module.pooPage.
 var LibraryPooWeb = {
   $PooWeb: {
     context: null,

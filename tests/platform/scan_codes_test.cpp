@@ -26,9 +26,10 @@ TEST(ScanCodes, EveryKeyHasItsOwnCodeUsageAndBrowserName) {
     }
 }
 
-// The page's map from key positions to scan codes (`var kScanCodes = {...}` in page.js).
+// The page's map from key positions to scan codes (`var kScanCodes = {...}` in the page.js the
+// build makes).
 std::map<std::string, int> PageScanCodes() {
-    std::ifstream file(POO_SOURCE_DIR "/platform/web/page.js");
+    std::ifstream file(POO_BINARY_DIR "/page/page.js");
     std::stringstream text;
     text << file.rdbuf();
     const std::string page = text.str();
@@ -54,7 +55,7 @@ TEST(ScanCodes, ThePageReadsTheKeysOfTheTable) {
         table[key.browserCode] = key.scanCode;
     }
     const std::map<std::string, int> page = PageScanCodes();
-    ASSERT_FALSE(page.empty()) << "no kScanCodes map in platform/web/page.js";
+    ASSERT_FALSE(page.empty()) << "no kScanCodes map in the page.js the build made";
     for (const auto& [name, code] : table) {
         auto found = page.find(name);
         EXPECT_TRUE(found != page.end() && found->second == code)

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { highScoreScript, kTitle, likeness, openGame, playScript } from './page.mjs';
+import { highScoreScript, kTitle, likeness, openGame, playScript, startPlaying } from './page.mjs';
 
 async function withFirefox(body) {
   const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
@@ -13,14 +13,6 @@ async function withFirefox(body) {
   } finally {
     await browser.close();
   }
-}
-
-async function startPlaying(page) {
-  await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
-  if (await page.evaluate(() => pooPage.state === 'waiting')) {
-    await page.keyboard.press('Shift');
-  }
-  await page.waitForFunction(() => pooPage.state === 'running');
 }
 
 // The curtain is up by step 600; the likeness is read once after, for every reading of the

@@ -83,11 +83,12 @@ export async function openGame(context, query = '', before = null, site = addres
   return page;
 }
 
-// Past the "Press a key to start" prompt, if the browser waits for a key before it plays sound.
+// Past the "Press a key to start" prompt, if the browser waits for a key before it plays sound;
+// in either browser's driver.
 export async function startPlaying(page) {
   await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
   if (await page.evaluate(() => pooPage.state === 'waiting')) {
-    assert.equal(await page.isVisible('#prompt'), true);
+    assert.equal(await page.evaluate(() => !document.getElementById('prompt').hidden), true);
     await page.keyboard.press('Shift');
   }
   await page.waitForFunction(() => pooPage.state === 'running');
@@ -126,16 +127,15 @@ export async function waitForLikeness(page, expected, columns, timeout) {
               ` the page as it was: ${shot})`);
 }
 
-const kLetters = {
-  A: 30, B: 48, C: 46, D: 32, E: 18, F: 33, G: 34, H: 35, I: 23, J: 36, K: 37, L: 38, M: 50,
-  N: 49, O: 24, P: 25, Q: 16, R: 19, S: 31, T: 20, U: 22, V: 47, W: 17, X: 45, Y: 21, Z: 44,
-};
+// The keys by the names the key scripts use, with their scan codes: the table the build makes
+// the page's from (DIK_RETURN is RETURN).
+const kKeyCodes = Object.fromEntries(
+    Array.from(readFileSync(join(top, 'platform', 'scan_codes.h'), 'utf8')
+                   .matchAll(/^\s*DIK_(\w+) = (\d+),/gm), ([, name, code]) => [name, Number(code)]));
 
 // A short game that makes a high score (the same game as the replay test's, from the same seed),
 // played frame by frame through the page's own keys and passes.
 export function highScoreScript() {
-  const names = { RETURN: 28, RIGHT: 205, LEFT: 203, UP: 200, DOWN: 208, LSHIFT: 42,
-                  BACK: 14, ESCAPE: 1, SPACE: 57, LCONTROL: 29 };
   const frames = {};
   const text = readFileSync(join(top, 'tests', 'replay', 'high_score.keys'), 'utf8');
   for (const line of text.split('\n')) {
@@ -144,7 +144,7 @@ export function highScoreScript() {
       continue;
     }
     const [from, to = from] = fields[0].split('-').map(Number);
-    const codes = fields.slice(1).map((name) => names[name] ?? kLetters[name]);
+    const codes = fields.slice(1).map((name) => kKeyCodes[name]);
     assert.ok(codes.every(Boolean), `a key of the script is unknown: ${line}`);
     for (let frame = from; frame <= to; ++frame) {
       frames[frame] = (frames[frame] || []).concat(codes);
@@ -156,11 +156,11 @@ export function highScoreScript() {
 // Each key held as the script says; a letter or Backspace going down types as a US keyboard's
 // would.
 export async function playScript(page, frames, until) {
-  const typed = { 14: '\b' };
-  for (const [letter, code] of Object.entries(kLetters)) {
-    typed[code] = letter;
+  const typed = { [kKeyCodes.BACK]: '\b' };
+  for (const letter of 'ABCDEFGHIJKLMNOPQRSTUVWXYZ') {
+    typed[kKeyCodes[letter]] = letter;
   }
-  await page.evaluate(({ frames, until, typed }) => {
+  await page.evaluate(({ frames, until, typed, shift }) => {
     pooPage.state = 'scripted';
     let before = [];
     while (pooPage.steps <= until) {
@@ -169,14 +169,14 @@ export async function playScript(page, frames, until) {
       for (const code of now) {
         pooPage.held[code] = 1;
         if (typed[code] && !before.includes(code)) {
-          pooPage.typeText(now.includes(42) ? typed[code] : typed[code].toLowerCase());
+          pooPage.typeText(now.includes(shift) ? typed[code] : typed[code].toLowerCase());
         }
       }
       before = now;
       pooPage.pass();
     }
     pooPage.held.fill(0);
-  }, { frames, until, typed });
+  }, { frames, until, typed, shift: kKeyCodes.LSHIFT });
 }
 
 // The names and scores of the table on the canvas: where its white letters are (the cast and the
