@@ -2,18 +2,8 @@
 // a high score, and the table kept in the browser's storage over a reload.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import puppeteer from 'puppeteer-core';
-import { highScoreScript, kTitle, likeness, openGame, playScript, startPlaying } from './page.mjs';
-
-async function withFirefox(body) {
-  const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
-                                           executablePath: '/usr/bin/firefox-esr' });
-  try {
-    return await body(browser);
-  } finally {
-    await browser.close();
-  }
-}
+import { highScoreScript, kTitle, likeness, openGame, playScript, startPlaying, withFirefox }
+    from './page.mjs';
 
 // The curtain is up by step 600; the likeness is read once after, for every reading of the
 // canvas from the driver holds the page up.

@@ -1,5 +1,6 @@
-// What the web tests share: dist/web served on a free local port, Debian's Chromium, a page of the
-// game with its console errors collected, and the canvas's own pixels compared with our pictures.
+// What the web tests share: dist/web served on a free local port, Debian's Chromium and Firefox
+// ESR, a page of the game with its console errors collected, and the canvas's own pixels compared
+// with our pictures.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -8,6 +9,7 @@ import { dirname, join } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import puppeteer from 'puppeteer-core';
 
 export const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.POO_WEB_DIR || join(top, 'dist', 'web');
@@ -58,6 +60,18 @@ after(() => server.kill());
 export async function withBrowser(flags, body) {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
                                           args: [...quietChromium, ...flags] });
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Debian's Firefox ESR, driven over WebDriver BiDi; its browser makes pages as a Chromium context
+// does, so the helpers below serve both.
+export async function withFirefox(body) {
+  const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
+                                           executablePath: '/usr/bin/firefox-esr' });
   try {
     return await body(browser);
   } finally {
