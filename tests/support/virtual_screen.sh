@@ -34,15 +34,30 @@ screen_shows() {
 }
 
 # start_window_manager starts openbox on the screen and waits until it has taken it, leaving its
-# process number in window_manager_pid. It returns 1 when that took more than twenty seconds.
+# process number in window_manager_pid. An openbox that ends before it took the screen is started
+# again, twice at the most, and what it said goes to standard error. It returns 1 when openbox
+# never took the screen or took more than twenty seconds.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
+    local tries=0 said
+    said="$(mktemp)"
+    openbox >/dev/null 2>"$said" &
     window_manager_pid=$!
     # A window manager that has taken the screen names its own window on the root.
     for _ in $(seq 400); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            rm -f "$said"
+            return 0
+        fi
+        if ! kill -0 "$window_manager_pid" 2>/dev/null && [ "$tries" -lt 2 ]; then
+            tries=$((tries + 1))
+            sed 's/^/  openbox: /' "$said" >&2
+            openbox >/dev/null 2>"$said" &
+            window_manager_pid=$!
+        fi
         sleep 0.05
     done
+    sed 's/^/  openbox: /' "$said" >&2
+    rm -f "$said"
     return 1
 }
 
