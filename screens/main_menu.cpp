@@ -16,23 +16,26 @@
 #include "video/font.h"
 
 int16_t g_menuItem = ItemNewGame;
-uint8_t g_upHeld = 0;
-uint8_t g_downHeld = 0;
 int32_t g_menuTimer = 0;
-uint8_t g_curtainRising = 0;
 int16_t g_curtainOffset = 0;
 uint8_t g_logoShown = 0;
 int32_t g_panelOffset = 0;
 double g_panelVelocity = 10.0;
-int32_t g_panelBounces = 0;
 uint8_t g_soundVolumeShown = 0;
 uint8_t g_musicVolumeShown = 0;
 int32_t g_soundVolumeTimer = 0;
 int32_t g_musicVolumeTimer = 0;
-uint8_t g_minusHeld = 0;
-uint8_t g_plusHeld = 0;
 
 namespace {
+
+// The menu's own state, which no other screen reads: the arrows and volume keys held down (a
+// press acts once), the curtain on its way up, the panel's bounces so far.
+uint8_t g_upHeld = 0;
+uint8_t g_downHeld = 0;
+uint8_t g_curtainRising = 0;
+int32_t g_panelBounces = 0;
+uint8_t g_minusHeld = 0;
+uint8_t g_plusHeld = 0;
 
 constexpr int16_t kCurtainGone = -320;
 constexpr int16_t kCurtainOpenForKeys = -60;

@@ -16,21 +16,15 @@ constexpr int32_t kVolumeShowSteps = 200;
 constexpr int32_t kMenuTimerEnd = 600;
 
 extern int16_t g_menuItem;
-extern uint8_t g_upHeld;
-extern uint8_t g_downHeld;
-extern int32_t g_menuTimer;  // logic steps of the intro, up to 600
-extern uint8_t g_curtainRising;
+extern int32_t g_menuTimer;      // logic steps of the intro, up to 600
 extern int16_t g_curtainOffset;  // 0 covers the screen, -320 is gone
 extern uint8_t g_logoShown;
 extern int32_t g_panelOffset;  // the panel hangs this far below its place
 extern double g_panelVelocity;
-extern int32_t g_panelBounces;
 extern uint8_t g_soundVolumeShown;
 extern uint8_t g_musicVolumeShown;
 extern int32_t g_soundVolumeTimer;
 extern int32_t g_musicVolumeTimer;
-extern uint8_t g_minusHeld;
-extern uint8_t g_plusHeld;
 
 void RunMenu();
 void ApplySoundVolume(int32_t volume);

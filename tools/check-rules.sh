@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The house rules that need no build, checked before anything is built: every #include against
-# HACKING.md's layer list (tools/check-layers.py), every C++ file as the repository's .clang-format
+# HACKING.md's layer list (tools/check-layers.py), every global a header exports against its table
+# of globals (tools/check-globals.py), every C++ file as the repository's .clang-format
 # lays it out, and every shell script clean under shellcheck. Each fault is printed as FILE:LINE;
-# the script fails after all three have run if any found one.
+# the script fails after all of them have run if any found one.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top" || exit 2
 status=0
 
 python3 tools/check-layers.py || status=1
+python3 tools/check-globals.py || status=1
 
 # The files of the clone, new ones not yet added among them.
 mapfile -t cpp < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')

@@ -7,12 +7,13 @@
 #include "video/bitmap.h"
 
 FontSlot g_fonts[kMaxFonts];
-FontSlot g_currentFont;
 int32_t g_charAdvance = 0;
 int32_t g_lineHeight = 0;
 TextBox g_textBox = {0, 0, 0, 0};
 
 namespace {
+
+FontSlot g_currentFont;  // the font SelectFont chose last, which every text is drawn in
 
 bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < kMaxFonts;

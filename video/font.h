@@ -19,7 +19,6 @@ struct TextBox {
 };
 
 extern FontSlot g_fonts[kMaxFonts];
-extern FontSlot g_currentFont;
 extern int32_t g_charAdvance;
 extern int32_t g_lineHeight;
 extern TextBox g_textBox;
