@@ -22,6 +22,7 @@
 #include "play/game_over.h"
 #include "play/game_start.h"
 #include "play/play_loop.h"
+#include "replay/replay_frames.h"
 #include "scores/high_score_file.h"
 #include "screens/help_pages.h"
 #include "screens/high_score_screen.h"
@@ -64,23 +65,13 @@ bool InitializeGame() {
     ResetPause();
     ResetKeptSettings();
     ResetScreenshots();
+    ResetReplayFrames();
     return true;
 }
 
-bool RunFrame() {
-    ReadKeyboard();
-    ScreenshotStep();
-    if (PauseStep()) {
-        return true;
-    }
-    uint32_t now = GameMilliseconds();
-    if (g_firstFrame) {
-        g_lastFrameTime = now;
-        g_firstFrame = false;
-    }
-    // Unsigned arithmetic: the wrap of the millisecond clock still gives the right small step.
-    g_frameDelta = now - g_lastFrameTime;
-    g_lastFrameTime = now;
+namespace {
+
+void RunHandler() {
     switch (g_gameMode) {
         case ModeLoading:
             RunLoading();
@@ -103,7 +94,31 @@ bool RunFrame() {
         default:
             break;
     }
-    FlipScreen();
+}
+
+}  // namespace
+
+bool RunFrame() {
+    ReadKeyboard();
+    ScreenshotStep();
+    ReplayKeysStep();
+    if (PauseStep()) {
+        return true;
+    }
+    uint32_t now = GameMilliseconds();
+    if (g_firstFrame) {
+        g_lastFrameTime = now;
+        g_firstFrame = false;
+    }
+    // Unsigned arithmetic: the wrap of the millisecond clock still gives the right small step.
+    g_frameDelta = now - g_lastFrameTime;
+    g_lastFrameTime = now;
+    // A replay takes the place of the clock and the keys, one or more frames a pass.
+    for (int frame = ReplayFramesThisPass(); frame > 0 && ReplayBeforeHandler(); --frame) {
+        RunHandler();
+        ReplayAfterHandler();
+    }
+    ReplayFlip();
     KeepSettings();
     return true;
 }
@@ -114,6 +129,8 @@ bool ShutdownGame() {
         EnterScoreAtEnd();
         SaveHighScores();
     }
+    // And the game under way is kept as a replay, after the table.
+    ReplayAtShutdown();
     Destroy(g_poo);
     Destroy(g_chef);
     for (Cop*& cop : g_cops) {

@@ -1,6 +1,6 @@
-# Writes a C++ source that holds every picture of resources/ as bytes, so the program carries its
-# art inside itself. Called with RESOURCE_DIR and OUTPUT.
-file(GLOB bitmaps "${RESOURCE_DIR}/*.bmp")
+# Writes a C++ source that holds every picture of resources/ (and the title's demo) as bytes, so
+# the program carries its art inside itself. Called with RESOURCE_DIR and OUTPUT.
+file(GLOB bitmaps "${RESOURCE_DIR}/*.bmp" "${RESOURCE_DIR}/*.replay")
 list(SORT bitmaps)
 set(body "")
 set(table "")

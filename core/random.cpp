@@ -13,6 +13,10 @@ void srand(uint32_t seed) {
     g_randomState = seed;
 }
 
+uint32_t randomState() {
+    return g_randomState;
+}
+
 int rand() {
     g_randomState = g_randomState * 214013u + 2531011u;
     return static_cast<int>((g_randomState >> 16) & kRandMax);

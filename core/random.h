@@ -14,4 +14,7 @@ void srand(uint32_t seed);
 // The next number of the sequence, 0 to kRandMax.
 int rand();
 
+// Where the sequence stands: srand with it goes on from here.
+uint32_t randomState();
+
 }  // namespace game

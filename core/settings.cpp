@@ -40,6 +40,12 @@ std::string FormatNumber(const Settings& settings) {
     return std::to_string(settings.*field);
 }
 
+// A setting most players never change is written only once it is changed.
+template <int32_t Settings::*field>
+std::string FormatChangedNumber(const Settings& settings) {
+    return settings.*field == Settings{}.*field ? "" : std::to_string(settings.*field);
+}
+
 // A file gets the window's place only once the game has left a window somewhere.
 template <int32_t Settings::*field>
 std::string FormatWindowNumber(const Settings& settings) {
@@ -127,6 +133,10 @@ constexpr std::array kKeys{
     SettingKey{"key_right", ParseKeys<ActionRight>, FormatKeys<ActionRight>},
     SettingKey{"key_belch", ParseKeys<ActionBelch>, FormatKeys<ActionBelch>},
     SettingKey{"key_pause", ParseKeys<ActionPause>, FormatKeys<ActionPause>},
+    SettingKey{"replays_kept", ParseNumberSetting<&Settings::replaysKept, 0, 100000, 1>,
+               FormatChangedNumber<&Settings::replaysKept>},
+    SettingKey{"attract_seconds", ParseNumberSetting<&Settings::attractSeconds, 0, 86400, 1>,
+               FormatChangedNumber<&Settings::attractSeconds>},
 };
 
 const SettingKey* FindKey(std::string_view name) {

@@ -29,6 +29,10 @@ struct Settings {
     int32_t windowHeight = 0;
     // The keys the player chose for each action, by scan code; none: the game's own.
     std::array<std::vector<uint8_t>, kPlayActionCount> keys{};
+    // Replays kept besides those of the table's entries; the oldest go first.
+    int32_t replaysKept = 50;
+    // Seconds on the title without a key before a kept game plays as a demo; 0: never.
+    int32_t attractSeconds = 30;
     bool operator==(const Settings&) const = default;
 };
 

@@ -147,6 +147,10 @@ bool PlatformReplaceFile(const std::string& path, const std::string& contents, s
 // Makes the folder when it is missing, and the folders on the way to it; false when there is none
 // after, and then 'whyNot' says why in a few words.
 bool PlatformMakeFolder(const std::string& path, std::string& whyNot);
+// The names of the plain files in a folder, in no set order; none when it cannot be read.
+std::vector<std::string> PlatformListFiles(const std::string& folder);
+// Removes the file; false when it is still there.
+bool PlatformRemoveFile(const std::string& path);
 // Gives 'path' the name 'newPath', never over anything already called that.
 bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 // Waits a little (a second at most) for the right to rewrite 'path' alone among the game's runs;

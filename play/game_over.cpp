@@ -6,6 +6,7 @@
 #include "core/bounce.h"
 #include "core/game_state.h"
 #include "input/keyboard.h"
+#include "input/typed_text.h"
 #include "platform/platform.h"
 #include "play/play_loop.h"
 #include "scores/high_score_file.h"
@@ -91,7 +92,7 @@ void StartNameEntry() {
 }
 
 bool NameEntryStep() {
-    for (char32_t typed : PlatformTakeTypedText()) {
+    for (char32_t typed : TakeTypedText()) {
         if (typed == kTypedErase) {
             EraseCharacter();
         } else {

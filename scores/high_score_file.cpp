@@ -55,6 +55,8 @@ StoredTable g_lastSeen;              // the file as this run last read or wrote 
 std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
 std::string g_lastFailure;           // the failed save last told on stderr
 bool g_lockToldOnce = false;
+int g_lastEntryPlace = -1;
+bool g_tableHeld = false;
 
 // The same failure again is not told again on standard error; the title shows it again.
 void TellFailure(const std::string& line) {
@@ -195,6 +197,9 @@ void LoadHighScores() {
 }
 
 bool SaveHighScores() {
+    if (g_tableHeld) {
+        return true;
+    }
     // Two runs saving at once would each write over the other's new entries; but a run that holds
     // the lock for long holds up nobody else's frame for more than a moment.
     std::string path = DataFolder() + kFileName;
@@ -210,10 +215,32 @@ bool SaveHighScores() {
 }
 
 bool InsertHighScore(const char* name, int32_t score) {
+    if (g_tableHeld) {
+        return true;
+    }
     InsertEntry(g_highScores, name, score);
+    g_lastEntryPlace = -1;
+    for (int place = 0; place < kHighScoreCount && g_lastEntryPlace < 0; ++place) {
+        if (g_highScores.scores[place] == score &&
+            std::strncmp(g_highScores.names[place], name, kHighScoreNameSize - 1) == 0) {
+            g_lastEntryPlace = place;
+        }
+    }
     NewEntry entry{};
     std::strncpy(entry.name, name, kHighScoreNameSize - 1);
     entry.score = score;
     g_newEntries.push_back(entry);
     return true;
+}
+
+int LastEntryPlace() {
+    return g_lastEntryPlace;
+}
+
+void ForgetLastEntry() {
+    g_lastEntryPlace = -1;
+}
+
+void HoldTable(bool held) {
+    g_tableHeld = held;
 }

@@ -19,3 +19,9 @@ void ResetHighScores(uint8_t cheater);
 int32_t HighScoreCheck();
 // The caller has made sure the score beats the last entry.
 bool InsertHighScore(const char* name, int32_t score);
+// The place in the table (0 the best) of the entry InsertHighScore last made, -1 for none since
+// ForgetLastEntry; the replay of a game names it.
+int LastEntryPlace();
+void ForgetLastEntry();
+// While a replay plays, the table takes no entry and no save writes it.
+void HoldTable(bool held);

@@ -1,10 +1,10 @@
-// The pictures of resources/, built into the program by the build.
+// The pictures of resources/ and the title's demo, built into the program by the build.
 #pragma once
 
 #include <cstddef>
 
 struct EmbeddedResource {
-    const char* name;  // the file name without ".bmp": "102" .. "115", "icon"
+    const char* name;  // the file name without its ending: "102" .. "115", "icon", "demo"
     const unsigned char* bytes;
     size_t size;
 };
