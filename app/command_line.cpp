@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "input/controls_text.h"
 #include "platform/platform.h"
+#include "replay/kept_replays.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
         } else if (argument == "--fullscreen") {
             line.fullScreen = true;
             line.screenChosen = true;
+        } else if (argument == "--replay") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                error = "--replay needs a replay file";
+                return false;
+            }
+            line.replayFile = argv[++i];
         } else if (argument == "--dir" || argument.starts_with(kDirWithValue)) {
             std::string_view folder;
             if (argument != "--dir") {
@@ -64,7 +71,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
 
 std::string UsageText() {
     return std::string(
-               "Usage: poo [--window | --fullscreen] [--dir DIR] [--verbose]\n"
+               "Usage: poo [--window | --fullscreen] [--dir DIR] [--verbose] [--replay FILE]\n"
                "       poo --help | --version\n"
                "Poo, a small green alien, eats his way through Chef Daduz's restaurant.\n"
                "\n"
@@ -72,6 +79,8 @@ std::string UsageText() {
                "  --fullscreen  start full screen\n"
                "  --dir DIR     keep HIGHSCORE.DAT and poo.cfg in DIR, for a portable copy\n"
                "  --verbose     say how the picture is shown (POO_RENDERER=gpu or cpu chooses)\n"
+               "  --replay FILE watch a kept game (replays/ of the data folder keeps every game):\n"
+               "                P pauses, the right arrow or Enter runs it fast, Escape leaves\n"
                "  --version     print the version and exit\n"
                "  --help        print this help and exit\n"
                "Without --window or --fullscreen the window starts as it was left, full screen\n"
@@ -128,5 +137,12 @@ int RunCommandLine(int argc, const char* const* argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen, line.verbose);
+    Replay replay;
+    if (!line.replayFile.empty() && !ReadReplayFile(line.replayFile, replay, error)) {
+        PlatformUseParentConsole();
+        Tell(Quoted(line.replayFile) + ": " + error);
+        return kBadCommandLine;
+    }
+    return RunProgram(line.screenChosen ? line.fullScreen : g_settings.fullScreen, line.verbose,
+                      line.replayFile.empty() ? nullptr : &replay);
 }

@@ -10,6 +10,7 @@ struct CommandLine {
     bool screenChosen = false;  // --window or --fullscreen given, over the kept setting
     bool verbose = false;       // say how the picture is shown
     std::string dataFolder;     // empty: the player's data folder
+    std::string replayFile;     // a replay to watch; empty: play
 };
 
 // False for an unknown option or a missing value, with one line naming it in 'error'.

@@ -9,6 +9,7 @@
 #include "app/frame_driver.h"
 #include "app/settings_file.h"
 #include "platform/platform.h"
+#include "replay/replay_frames.h"
 #include "video/bmp_decoder.h"
 #include "video/embedded_resources.h"
 
@@ -97,9 +98,12 @@ int FinishProgram() {
     return 0;
 }
 
-int RunProgram(bool fullScreen, bool verbose) {
+int RunProgram(bool fullScreen, bool verbose, const Replay* watched) {
     if (!StartProgram(fullScreen, verbose)) {
         return 1;
+    }
+    if (watched != nullptr) {
+        PlayReplayAtTitle(*watched, PlaybackWatch);
     }
     while (RunMessageLoopPass()) {
     }

@@ -13,6 +13,7 @@
 #include "input/typed_text.h"
 #include "play/play_loop.h"
 #include "scores/high_score_file.h"
+#include "video/display.h"
 
 namespace {
 
@@ -105,6 +106,9 @@ void StartPlayback(const Replay& replay, PlaybackKind kind) {
         }
     }
     HoldTable(true);
+    // As the title leaves the screen black when a game is chosen.
+    FillSurface(g_primarySurface, 0);
+    FillSurface(g_backBuffer, 0);
     g_gameMode = ModeGameStart;
 }
 
@@ -166,4 +170,10 @@ void StopPlayback() {
         HoldTable(false);
         IgnoreHeldKeys();
     }
+}
+
+void ResetPlayback() {
+    g_active = false;
+    StopFeedingTypedText();
+    HoldTable(false);
 }

@@ -26,3 +26,5 @@ uint32_t PlaybackFramesPlayed();
 const Replay& PlaybackReplay();
 // Ends it: the game under way is ended, and a demo gives the title back as it was.
 void StopPlayback();
+// Nothing playing, and the table takes entries, as at the start of a run.
+void ResetPlayback();

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/key_names.h"
+#include "core/printable.h"
 
 namespace {
 
@@ -16,6 +17,16 @@ constexpr uint32_t kMostTyped = 4096;         // characters typed in one frame
 
 const char* const kActionWords[kPlayActionCount] = {"up",    "down",  "left",
                                                     "right", "belch", "pause"};
+
+// A word of the file in a message, on its one line and not too long.
+std::string Quoted(std::string_view word) {
+    constexpr size_t kLongestQuote = 40;
+    return "\"" + Printable(word.substr(0, kLongestQuote)) + "\"";
+}
+
+bool PlainText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
 
 // ---- writing ----
 
@@ -237,7 +248,9 @@ bool ReplayParser::AddTimes(const std::vector<uint32_t>& group, uint64_t count,
                             std::string& error) {
     if (group.empty() || count == 0 ||
         count * group.size() > kMostReplayFrames - replay_.frameDeltas.size()) {
-        error = group.empty() ? "an empty group of frame times" : "more frames than a game has";
+        error = group.empty() ? "an empty group of frame times"
+                : count == 0  ? "frame times repeated no times"
+                              : "more frames than a game has";
         return false;
     }
     for (uint64_t i = 0; i < count; ++i) {
@@ -267,7 +280,7 @@ bool ReplayParser::TakeTimeWord(std::string_view word, std::string& error) {
     if (!Number(time, kLongestFrame, value) || (closes && !inGroup_) ||
         (star != std::string_view::npos &&
          (!Number(word.substr(star + 1), kMostReplayFrames, count) || (inGroup_ && !closes)))) {
-        error = "a frame time that is not one: \"" + std::string(word) + "\"";
+        error = "a frame time that is not one: " + Quoted(word);
         return false;
     }
     if (!inGroup_) {
@@ -306,7 +319,7 @@ bool ReplayParser::TakeKeys(std::string_view rest, std::string& error) {
     for (size_t i = 1; i < words.size(); ++i) {
         uint8_t code = 0;
         if (!KeyCode(words[i], code)) {
-            error = "no key is called \"" + std::string(words[i]) + "\"";
+            error = "no key is called " + Quoted(words[i]);
             return false;
         }
         run.codes.push_back(code);
@@ -351,7 +364,7 @@ bool ReplayParser::TakeControls(std::string_view rest, std::string& error) {
         auto action =
             std::find(std::begin(kActionWords), std::end(kActionWords), word.substr(0, equals));
         if (equals == std::string_view::npos || action == std::end(kActionWords)) {
-            error = "controls are action=KEY,KEY, not \"" + std::string(word) + "\"";
+            error = "controls are action=KEY,KEY, not " + Quoted(word);
             return false;
         }
         std::vector<uint8_t>& keys = replay_.controls[action - std::begin(kActionWords)];
@@ -361,7 +374,7 @@ bool ReplayParser::TakeControls(std::string_view rest, std::string& error) {
             size_t comma = std::min(names.find(','), names.size());
             uint8_t code = 0;
             if (!KeyCode(names.substr(0, comma), code) || keys.size() >= 8) {
-                error = "no key is called \"" + std::string(names.substr(0, comma)) + "\"";
+                error = "no key is called " + Quoted(names.substr(0, comma));
                 return false;
             }
             keys.push_back(code);
@@ -378,13 +391,17 @@ bool ReplayParser::Take(std::string_view word, std::string_view rest, std::strin
     if (once != std::end(kOnce)) {
         bool& seen = seen_[static_cast<size_t>(once - std::begin(kOnce))];
         if (seen) {
-            error = "a second \"" + std::string(word) + "\" line";
+            error = "a second " + Quoted(word) + " line";
             return false;
         }
         seen = true;
     }
     uint64_t number = 0;
     if (word == "game" || word == "date") {
+        if (!PlainText(rest) || rest.size() > 64) {
+            error = std::string(word) + " needs a short line of plain text";
+            return false;
+        }
         (word == "game" ? replay_.game : replay_.date) = std::string(rest);
         return true;
     }
@@ -445,7 +462,7 @@ bool ReplayParser::Take(std::string_view word, std::string_view rest, std::strin
         ended_ = true;
         return true;
     }
-    error = "no line of a replay starts \"" + std::string(word.substr(0, 20)) + "\"";
+    error = "no line of a replay starts " + Quoted(word);
     return false;
 }
 
@@ -526,8 +543,8 @@ bool ParseReplay(std::string_view text, Replay& replay, std::string& error) {
         return false;
     }
     if (line != magic + std::to_string(kReplayFormat)) {
-        error = "a replay of another format (" + std::string(line.substr(0, 40)) +
-                "); this game reads poo-replay " + std::to_string(kReplayFormat);
+        error = "a replay of another format (" + Quoted(line) + "); this game reads poo-replay " +
+                std::to_string(kReplayFormat);
         return false;
     }
     ReplayParser parser(replay);

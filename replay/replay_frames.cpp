@@ -5,7 +5,6 @@
 #include "core/game_state.h"
 #include "core/window_messages.h"
 #include "input/keyboard.h"
-#include "replay/playback.h"
 #include "replay/recorder.h"
 #include "replay/replay_mark.h"
 #include "replay/title_demo.h"
@@ -17,6 +16,7 @@ namespace {
 constexpr int kFastFrames = 8;  // frames of the game in one pass while a replay runs fast
 
 bool g_watchPending = false;
+PlaybackKind g_watchKind = PlaybackWatch;
 bool g_watchEnded = false;
 bool g_fast = false;
 Replay g_watched;
@@ -34,8 +34,9 @@ std::string Mark() {
 
 }  // namespace
 
-void WatchReplay(const Replay& replay) {
+void PlayReplayAtTitle(const Replay& replay, PlaybackKind kind) {
     g_watched = replay;
+    g_watchKind = kind;
     g_watchPending = true;
     // Nothing watched goes into the table, from the first frame to the last.
     HoldTable(true);
@@ -62,7 +63,7 @@ bool ReplayBeforeHandler() {
     }
     if (g_watchPending && g_gameMode == ModeMenu) {
         g_watchPending = false;
-        StartPlayback(g_watched, PlaybackWatch);
+        StartPlayback(g_watched, g_watchKind);
     }
     TitleDemoStep();
     if (!PlaybackActive()) {
@@ -106,6 +107,7 @@ void ReplayAtShutdown() {
 }
 
 void ResetReplayFrames() {
+    ResetPlayback();
     g_watchPending = false;
     g_watchEnded = false;
     g_fast = false;

@@ -2,10 +2,12 @@
 // watched (its mark, its pace, its end), and the title's demo when nobody plays.
 #pragma once
 
+#include "replay/playback.h"
 #include "replay/replay_file.h"
 
-// poo --replay: the replay plays as soon as the title would first show.
-void WatchReplay(const Replay& replay);
+// poo --replay (and poo-sim's), once the program has started: the replay plays as soon as the
+// title would first show.
+void PlayReplayAtTitle(const Replay& replay, PlaybackKind kind);
 // Before the pause, with the player's own keys: Escape leaves a replay watched, and any key ends
 // a demo.
 void ReplayKeysStep();

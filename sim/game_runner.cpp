@@ -40,7 +40,18 @@ void GameRunner::SetFrameMilliseconds(uint64_t numerator, uint64_t denominator) 
     frameDenominator = denominator;
 }
 
+void GameRunner::SetFramePattern(const std::vector<uint32_t>& lengths) {
+    patternStarts.assign(1, 0);
+    for (uint32_t length : lengths) {
+        patternStarts.push_back(patternStarts.back() + length);
+    }
+}
+
 uint64_t GameRunner::StartOf(uint64_t pass) const {
+    if (patternStarts.size() > 1) {
+        const uint64_t count = patternStarts.size() - 1;
+        return pass / count * patternStarts.back() + patternStarts[pass % count] + awayMilliseconds;
+    }
     return pass * frameNumerator / frameDenominator + awayMilliseconds;
 }
 

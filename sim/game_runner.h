@@ -34,6 +34,8 @@ class GameRunner {
     // Virtual milliseconds per pass as a fraction (1000/60 by default, exactly): pass k starts
     // at floor(k x numerator / denominator).
     void SetFrameMilliseconds(uint64_t numerator, uint64_t denominator = 1);
+    // Or passes of these lengths in turn, whole milliseconds, as a real window's frames vary.
+    void SetFramePattern(const std::vector<uint32_t>& lengths);
     // Sets the clock to the start of the next pass, for a test that looks between the two.
     void AdvanceTime();
     // One pass of the main loop at the current clock with exactly these keys held; false once
@@ -71,6 +73,7 @@ class GameRunner {
 
     uint64_t frameNumerator = 1000;
     uint64_t frameDenominator = 60;
+    std::vector<uint64_t> patternStarts;  // where each pass of the pattern starts, and its end
     int64_t frame = 0;
     uint64_t awayMilliseconds = 0;  // virtual time spent with the focus elsewhere so far
     uint64_t passStart = 0;

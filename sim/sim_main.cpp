@@ -10,9 +10,11 @@
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "replay/kept_replays.h"
 #include "sim/game_runner.h"
 #include "sim/key_script.h"
 #include "sim/png_writer.h"
+#include "sim/replay_check.h"
 #include "sim/sim_options.h"
 #include "sim/trace.h"
 
@@ -112,6 +114,9 @@ class SimRun {
         LoadSettings();
         HeadlessSetSeed(options.seed);
         runner.SetFrameMilliseconds(options.frameMsNumerator, options.frameMsDenominator);
+        if (!options.framePattern.empty()) {
+            runner.SetFramePattern(options.framePattern);
+        }
         try {
             runner.Start();
         } catch (const std::runtime_error&) {
@@ -226,12 +231,19 @@ int main(int argc, char** argv) {
     if (!ParseSimOptions(argc, argv, options, error)) {
         return Fail(error);
     }
+    Replay replay;
+    if (!options.replayFile.empty() && !ReadReplayFile(options.replayFile, replay, error)) {
+        return Fail(options.replayFile + ": " + error);
+    }
     SimFiles files;
     // Sounds and tunes lie beside this program; the working folder only holds the high scores.
     const std::string programFolder = PlatformProgramFolder();
     error = OpenFiles(options, files);
     if (!error.empty()) {
         return Fail(error);
+    }
+    if (!options.replayFile.empty()) {
+        return CheckReplay(replay, options, programFolder);
     }
     SimRun run(options, files);
     if (!run.Start(programFolder)) {

@@ -1,12 +1,30 @@
 #include "sim/sim_options.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: poo-sim --frames N [--seed S] [--keys FILE | --interactive] [--trace FILE] "
-    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS] [--focus-lost F:MS]... [--type F:TEXT]...";
+    "[--shot F:FILE.png]... [--dir DIR] [--frame-ms MS | MS,MS...] [--focus-lost F:MS]... "
+    "[--type F:TEXT]...; or poo-sim --replay FILE [--dir DIR] [--shot F:FILE.png]...";
+
+// "16,17,33": whole milliseconds, one frame each, in turn.
+bool ParseFramePattern(const std::string& text, std::vector<uint32_t>& pattern) {
+    constexpr size_t kLongestPattern = 1000;
+    size_t start = 0;
+    while (start <= text.size() && pattern.size() < kLongestPattern) {
+        size_t comma = std::min(text.find(',', start), text.size());
+        uint64_t value = 0;
+        if (!ParseWholeNumber(text.substr(start, comma - start), 1000000, value)) {
+            return false;
+        }
+        pattern.push_back(static_cast<uint32_t>(value));
+        start = comma + 1;
+    }
+    return start > text.size();
+}
 
 // "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
 bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
@@ -51,7 +69,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         std::string option = argv[i];
         bool takesValue = option == "--frames" || option == "--seed" || option == "--frame-ms" ||
                           option == "--dir" || option == "--keys" || option == "--trace" ||
-                          option == "--shot" || option == "--focus-lost" || option == "--type";
+                          option == "--shot" || option == "--focus-lost" || option == "--type" ||
+                          option == "--replay";
         if (option == "--interactive") {
             options.interactive = true;
             continue;
@@ -79,6 +98,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
                 return false;
             }
             options.seed = static_cast<uint32_t>(number);
+        } else if (option == "--frame-ms" && value.find(',') != std::string::npos) {
+            if (!ParseFramePattern(value, options.framePattern)) {
+                error =
+                    "--frame-ms needs whole milliseconds between the commas, not \"" + value + "\"";
+                return false;
+            }
+        } else if (option == "--replay") {
+            options.replayFile = value;
         } else if (option == "--frame-ms") {
             if (!ParseFrameMs(value, options.frameMsNumerator, options.frameMsDenominator)) {
                 error = "--frame-ms needs a positive number of milliseconds, not \"" + value + "\"";
@@ -117,6 +144,13 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             }
             options.shots.push_back(Shot{number, value.substr(colon + 1)});
         }
+    }
+    if (!options.replayFile.empty()) {
+        if (haveFrames || options.interactive || !options.keysFile.empty()) {
+            error = "--replay plays the replay's own frames and keys";
+            return false;
+        }
+        return true;
     }
     if (!haveFrames && options.interactive) {
         options.frames = UINT64_MAX;  // an interactive run goes on until its input ends

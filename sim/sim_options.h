@@ -28,6 +28,10 @@ struct SimOptions {
     // Virtual milliseconds per frame as a fraction, so the default 1000/60 is exact.
     uint64_t frameMsNumerator = 1000;
     uint64_t frameMsDenominator = 60;
+    // Or frames of these whole milliseconds in turn, as a real window's frames vary.
+    std::vector<uint32_t> framePattern;
+    // A replay to play and check instead of a run of frames and keys.
+    std::string replayFile;
     std::string dir;
     std::string keysFile;
     bool interactive = false;

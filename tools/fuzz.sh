@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for as long as asked (default 60 seconds), built with clang in build/fuzz.
 # The inputs it finds go to build/fuzz/fuzz/NAME, a crashing one to build/fuzz/fuzz/NAME-crash-*.
-# Usage: tools/fuzz.sh high_score|wave|bitmap|key_script|settings [SECONDS]
+# Usage: tools/fuzz.sh high_score|wave|bitmap|key_script|settings|replay [SECONDS]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 name="${1:?usage: tools/fuzz.sh NAME [SECONDS]}"
