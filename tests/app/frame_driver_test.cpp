@@ -85,6 +85,8 @@ TEST_F(FrameDriverTest, ABurstOfMessagesIsTakenOneAFrame) {
 // get-ready sequence and play still take their logic steps.
 TEST_F(FrameDriverTest, WeeksOnTheTitleScreenStillLeaveEveryLogicStep) {
     SetFrameMilliseconds(1000000);
+    // Weeks without a key would bring the title's demo; this title stays itself.
+    g_settings.attractSeconds = 0;
     SkipIntro();
     Passes(3000);
     ASSERT_EQ(g_gameMode, ModeMenu);
