@@ -12,6 +12,9 @@ constexpr int32_t kMarkAdvance = 9;
 constexpr int32_t kMarkHeight = 16;
 constexpr int32_t kMarkLeft = 2;
 
+// The marked picture, kept while the platform may look at it, until the next.
+std::vector<uint16_t> g_shown;
+
 // The text settings are the game's; the mark borrows them and gives them back.
 void DrawLines(const std::string& first, const std::string& second) {
     TextBox box = g_textBox;
@@ -42,15 +45,18 @@ void FlipScreenWithMark(const std::string& mark) {
     UnlockBackBuffer();
     std::vector<uint16_t> unmarked = g_backBuffer->pixels;
     DrawLines(mark, "");
-    FlipScreen();
-    // The flip swapped the buffers: the one shown becomes the next back buffer, unmarked.
-    g_primarySurface->pixels = std::move(unmarked);
+    g_shown = std::move(g_backBuffer->pixels);
+    g_backBuffer->pixels = std::move(unmarked);
+    // As FlipScreen does: the buffers swap, and the back buffer keeps the picture shown before.
+    std::swap(g_primarySurface->pixels, g_backBuffer->pixels);
+    PlatformPresent(g_shown.data());
 }
 
 void ShowAgainWithMark(const std::string& mark, const std::string& more) {
     std::vector<uint16_t> game = g_backBuffer->pixels;
     g_backBuffer->pixels = g_primarySurface->pixels;
     DrawLines(mark, more);
-    PlatformPresent(g_backBuffer->pixels.data());
+    g_shown = std::move(g_backBuffer->pixels);
     g_backBuffer->pixels = std::move(game);
+    PlatformPresent(g_shown.data());
 }
