@@ -1,12 +1,13 @@
 // The picture put straight onto the window's own pixels: each 5-6-5 colour looked up once in the
-// window's format, each pixel repeated by the whole scale, and the rows that changed handed to the
-// display server in shared memory. Without a graphics card this costs a small part of what drawing
-// the picture through a software GL costs.
+// window's format, each pixel repeated by the whole scale, and the rectangles that changed handed
+// to the display server in shared memory. Without a graphics card this costs a small part of what
+// drawing the picture through a software GL costs.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/changed_areas.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -20,8 +21,9 @@ struct Palette {
 Palette g_palette;
 
 // The black around the picture is painted only when the window's pixels are new or were shown
-// to the player afresh; every other frame scales and hands the display server only the rows of
-// the picture that changed since the picture before, which stays in the window's pixels.
+// to the player afresh; every other frame scales and hands the display server only the
+// rectangles of the picture that changed since the picture before, which stays in the window's
+// pixels.
 struct Painted {
     const SDL_Surface* surface = nullptr;
     int width = 0;
@@ -70,24 +72,24 @@ void MakePalette(const SDL_PixelFormat* format) {
     g_palette.format = format->format;
 }
 
-// Rows first to last - 1 of the picture.
+// The area of the picture, scaled onto the window's pixels.
 template <typename Pixel>
 void ScaleOnto(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& place, int scale,
-               int first, int last) {
-    const size_t rowBytes = static_cast<size_t>(place.w) * sizeof(Pixel);
-    for (int y = first; y < last; ++y) {
+               const PictureArea& area) {
+    const size_t rowBytes = static_cast<size_t>(area.right - area.left) * scale * sizeof(Pixel);
+    const ptrdiff_t left =
+        static_cast<ptrdiff_t>(place.x + area.left * scale) * static_cast<ptrdiff_t>(sizeof(Pixel));
+    for (int y = area.top; y < area.bottom; ++y) {
         auto* line = static_cast<Uint8*>(surface->pixels) +
                      static_cast<ptrdiff_t>(place.y + y * scale) * surface->pitch;
-        Pixel* row = reinterpret_cast<Pixel*>(line) + place.x;
+        Pixel* row = reinterpret_cast<Pixel*>(line + left);
         const uint16_t* from = pixels + y * kScreenWidth;
-        for (int x = 0; x < kScreenWidth; ++x) {
+        for (int x = area.left; x < area.right; ++x) {
             Pixel value = static_cast<Pixel>(g_palette.values[from[x]]);
-            std::fill_n(row + x * scale, scale, value);
+            std::fill_n(row + (x - area.left) * scale, scale, value);
         }
         for (int copy = 1; copy < scale; ++copy) {
-            std::memcpy(line + static_cast<ptrdiff_t>(copy) * surface->pitch +
-                            static_cast<ptrdiff_t>(place.x) * static_cast<ptrdiff_t>(sizeof(Pixel)),
-                        row, rowBytes);
+            std::memcpy(line + static_cast<ptrdiff_t>(copy) * surface->pitch + left, row, rowBytes);
         }
     }
 }
@@ -126,48 +128,56 @@ SDL_Rect PicturePlace(int width, int height) {
                     kScreenWidth * scale, kScreenHeight * scale};
 }
 
+namespace {
+
+void ScaleAreas(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& place,
+                const std::vector<PictureArea>& areas) {
+    const int scale = place.w / kScreenWidth;
+    for (const PictureArea& area : areas) {
+        if (surface->format->BytesPerPixel == 4) {
+            ScaleOnto<Uint32>(surface, pixels, place, scale, area);
+        } else {
+            ScaleOnto<Uint16>(surface, pixels, place, scale, area);
+        }
+    }
+}
+
+void Remember(const uint16_t* pixels, const std::vector<PictureArea>& areas) {
+    for (const PictureArea& area : areas) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const size_t at = static_cast<size_t>(y) * kScreenWidth;
+            std::copy(pixels + at + area.left, pixels + at + area.right,
+                      g_painted.shown.begin() + static_cast<ptrdiff_t>(at) + area.left);
+        }
+    }
+}
+
+}  // namespace
+
 void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr || surface->w < kScreenWidth || surface->h < kScreenHeight) {
         return;
     }
-    SDL_Rect place = PicturePlace(surface->w, surface->h);
-    int scale = place.w / kScreenWidth;
+    const SDL_Rect place = PicturePlace(surface->w, surface->h);
     const int bytes = surface->format->BytesPerPixel;
     const bool whole = WholeWindowNeedsPainting(surface) || (bytes != 2 && bytes != 4);
-    auto sameRow = [pixels](int y) {
-        const size_t at = static_cast<size_t>(y) * kScreenWidth;
-        return std::memcmp(pixels + at, g_painted.shown.data() + at,
-                           kScreenWidth * sizeof(uint16_t)) == 0;
-    };
-    int first = 0;
-    int last = kScreenHeight;
-    while (!whole && first < last && sameRow(first)) {
-        ++first;
-    }
-    while (!whole && last > first && sameRow(last - 1)) {
-        --last;
-    }
-    if (first == last) {
+    const std::vector<PictureArea> areas =
+        whole ? std::vector<PictureArea>{{0, 0, kScreenWidth, kScreenHeight}}
+              : ChangedAreas(pixels, g_painted.shown.data());
+    if (areas.empty()) {
         return;  // the window shows this picture already
     }
     if (SDL_LockSurface(surface) != 0) {
         return;
     }
     MakePalette(surface->format);
-    switch (bytes) {
-        case 4:
-            ScaleOnto<Uint32>(surface, pixels, place, scale, first, last);
-            SDL_UnlockSurface(surface);
-            break;
-        case 2:
-            ScaleOnto<Uint16>(surface, pixels, place, scale, first, last);
-            SDL_UnlockSurface(surface);
-            break;
-        default:
-            SDL_UnlockSurface(surface);
-            ScaleWithSdl(surface, pixels, place);
-            break;
+    if (bytes == 2 || bytes == 4) {
+        ScaleAreas(surface, pixels, place, areas);
+        SDL_UnlockSurface(surface);
+    } else {
+        SDL_UnlockSurface(surface);
+        ScaleWithSdl(surface, pixels, place);
     }
     if (whole) {
         BlackAround(surface, place);
@@ -177,12 +187,16 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
         g_painted.height = surface->h;
         g_painted.stale = false;
         g_painted.shown.assign(pixels, pixels + kScreenWidth * kScreenHeight);
-    } else {
-        SDL_Rect changed{place.x, place.y + first * scale, place.w, (last - first) * scale};
-        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
-        std::copy(pixels + first * kScreenWidth, pixels + last * kScreenWidth,
-                  g_painted.shown.begin() + first * kScreenWidth);
+        return;
     }
+    const int scale = place.w / kScreenWidth;
+    std::vector<SDL_Rect> changed;
+    for (const PictureArea& area : areas) {
+        changed.push_back({place.x + area.left * scale, place.y + area.top * scale,
+                           (area.right - area.left) * scale, (area.bottom - area.top) * scale});
+    }
+    SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
+    Remember(pixels, areas);
 }
 
 void WatchWindowPixels() {

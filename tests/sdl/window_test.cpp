@@ -109,23 +109,37 @@ TEST_F(Window, TheBlackAroundThePictureIsPaintedOnlyWhenTheWindowNeedsIt) {
     EXPECT_EQ(cornerAfterAFrame(), 0u);
 }
 
-// Only the rows that changed are drawn again, and the window shows the new picture whole.
-TEST_F(Window, APictureWithSomeRowsChangedIsShownWhole) {
+// Only what changed is drawn again, and the window shows each new picture whole: whole rows,
+// spots far apart, and a picture changed again where the one before changed.
+TEST_F(Window, APictureWithSomePixelsChangedIsShownWhole) {
+    struct Spot {
+        int left, top, width, height;
+    };
+    const std::vector<std::vector<Spot>> frames = {
+        {{0, 50, kScreenWidth, 1}, {0, 120, kScreenWidth, 1}, {0, 180, kScreenWidth, 1}},
+        {{3, 7, 16, 16}, {290, 200, 16, 16}, {150, 100, 1, 1}, {304, 0, 16, 240}},
+        {{8, 10, 16, 16}, {0, 239, 320, 1}, {151, 100, 2, 30}},
+    };
     SDL_SetWindowSize(GameWindow(), 960, 720);
     PlatformPollEvent();
     PlatformPresent(picture.data());
-    for (int row : {50, 120, 180}) {
-        for (int x = 0; x < kScreenWidth; x += 7) {
-            picture[row * kScreenWidth + x] ^= 0xf81f;
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        for (const Spot& spot : frames[frame]) {
+            for (int y = spot.top; y < spot.top + spot.height; ++y) {
+                for (int x = spot.left; x < spot.left + spot.width; x += 3) {
+                    picture[y * kScreenWidth + x] ^= 0xf81f;
+                }
+            }
         }
-    }
-    PlatformPresent(picture.data());
-    SDL_Surface* surface = SDL_GetWindowSurface(GameWindow());
-    ASSERT_EQ(surface->w, 960);
-    for (int y = 0; y < 720; ++y) {
-        for (int x = 0; x < 960; ++x) {
-            ASSERT_EQ(Pixel(surface, x, y), Expected(picture[(y / 3) * kScreenWidth + x / 3]))
-                << x << "," << y;
+        PlatformPresent(picture.data());
+        SDL_Surface* surface = SDL_GetWindowSurface(GameWindow());
+        ASSERT_EQ(surface->w, 960);
+        for (int y = 0; y < 720; ++y) {
+            for (int x = 0; x < 960; ++x) {
+                ASSERT_EQ(Pixel(surface, x, y), Expected(picture[(y / 3) * kScreenWidth + x / 3]))
+                    << x << "," << y;
+            }
         }
     }
 }
