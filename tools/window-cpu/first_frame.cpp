@@ -1,5 +1,5 @@
 // Preloaded into a program by startup.sh: the first time the program hands a picture to SDL to
-// show, the wall-clock time is printed on stderr and the program ends there.
+// show, the wall-clock time and the CPU used are printed on stderr and the program ends there.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -9,11 +9,14 @@
 
 namespace {
 
+// The wall-clock time in nanoseconds, then the CPU the program used so far in microseconds.
 [[noreturn]] void Shown() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first frame %lld%09ld\n", static_cast<long long>(now.tv_sec),
-                 now.tv_nsec);
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    std::fprintf(stderr, "first frame %lld%09ld %lld\n", static_cast<long long>(now.tv_sec),
+                 now.tv_nsec, static_cast<long long>(used.tv_sec) * 1000000 + used.tv_nsec / 1000);
     _exit(0);
 }
 
