@@ -36,7 +36,7 @@ class Chef : public Walker {
    public:
     Chef();
 
-    void Reset();
+    void Reset() override;
     void Update() override;
     void NextFrame() override;
     void Draw() override;

@@ -59,7 +59,7 @@ class Cop : public Walker {
 
     // Standing on tile (x, y), drawn at pixel (px, py): above the door before it comes in.
     void SetStart(int16_t x, int16_t y, int16_t px, int16_t py);
-    void Reset();
+    void Reset() override;
     void Update() override;
     void NextFrame() override;
     void Draw() override;

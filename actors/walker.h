@@ -21,6 +21,8 @@ constexpr int16_t kBurstFrames = 5;
 class Walker : public Actor {
    public:
     bool IsDown() const;  // fainting or lying
+    // Back as made for the next game, its place and pictures aside.
+    virtual void Reset() = 0;
     virtual void Think() = 0;
     // Walls, furniture and every other actor hide Poo; food does not. The look starts beyond
     // the tile it walks into.

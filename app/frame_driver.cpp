@@ -2,11 +2,9 @@
 // place that measures the time between two frames.
 #include "app/frame_driver.h"
 
-#include "actors/chef.h"
-#include "actors/cop.h"
 #include "actors/food.h"
-#include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "actors/roster.h"
 #include "app/game_clock.h"
 #include "app/pause.h"
 #include "app/screenshot.h"
@@ -131,11 +129,7 @@ bool ShutdownGame() {
     }
     // And the game under way is kept as a replay, after the table.
     ReplayAtShutdown();
-    Destroy(g_poo);
-    Destroy(g_chef);
-    for (Cop*& cop : g_cops) {
-        Destroy(cop);
-    }
+    DestroyActors();
     Destroy(g_map);
     DestroyAllFoods();
     Destroy(g_music);

@@ -1,9 +1,8 @@
 #include "play/game_start.h"
 
-#include "actors/chef.h"
-#include "actors/cop.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "actors/roster.h"
 #include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -17,9 +16,6 @@ int16_t g_readyFrame = 0;
 uint32_t g_readyFrameClock = 0;
 
 namespace {
-
-constexpr int16_t kChefStartX = 13;
-constexpr int16_t kChefStartY = 7;
 
 void ShowReadyPicture() {
     BlitSprite(100, 107, 75, 25, g_readyPicture[g_readyFrame]);
@@ -37,13 +33,7 @@ void RunGameStart() {
     g_poo->cloudClock = 0;
     g_poo->cloudInterval = kCloudInterval;
     g_activeCops = 0;
-    for (Cop* cop : g_cops) {
-        cop->SetStart(kDoorX, kDoorY, kCopStartPixelX, kCopStartPixelY);
-    }
-    g_poo->SetStart(kDoorX, kDoorY);
-    g_poo->ClaimTile(kDoorX, kDoorY);
-    g_chef->SetStart(kChefStartX, kChefStartY);
-    g_chef->ClaimTile(kChefStartX, kChefStartY);
+    PlaceActors();
     g_clockMinutes = 0;
     g_clockSeconds = 0;
     g_gameMode = ModePlay;

@@ -1,9 +1,9 @@
 #include "play/play_loop.h"
 
-#include "actors/chef.h"
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "actors/roster.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
 #include "core/game_state.h"
@@ -102,10 +102,7 @@ void AddActorTime() {
     if (g_poo->IsEating()) {
         return;
     }
-    g_chef->AddTime(g_frameDelta);
-    for (int16_t i = 0; i < g_activeCops; ++i) {
-        g_cops[i]->AddTime(g_frameDelta);
-    }
+    AddPeopleTime(g_frameDelta);
     for (Food* food : g_foods) {
         if (food != nullptr) {
             food->AddTime(g_frameDelta);
@@ -121,10 +118,7 @@ void MoveRestaurant() {
     if (g_poo->IsEating()) {
         return;
     }
-    g_chef->Update();
-    for (int16_t i = 0; i < g_activeCops; ++i) {
-        g_cops[i]->Update();
-    }
+    UpdatePeople();
     for (Food* food : g_foods) {
         if (food != nullptr) {
             food->BounceStep();
@@ -134,7 +128,7 @@ void MoveRestaurant() {
 
 // One more cop each full minute, up to four, and only through a free door.
 void LetCopIn() {
-    int16_t owed = g_clockMinutes < kCopCount ? g_clockMinutes : kCopCount;
+    int16_t owed = g_clockMinutes < kThroughTheDoorCount ? g_clockMinutes : kThroughTheDoorCount;
     if (!g_map->HasOccupant(kDoorX, kDoorY) && g_activeCops < owed) {
         ++g_activeCops;
         PlaySoundEffect(SndHeyDonuts);
@@ -149,7 +143,7 @@ void RunPlay() {
     }
     if (KeyDown(DIK_ESCAPE)) {
         FillSurface(g_backBuffer, 0);
-        EndGame(kCopCount);
+        EndGame(kThroughTheDoorCount);
         g_gameMode = ModeMenu;
         g_keyLatch = 1;
         g_music->Stop();
@@ -177,11 +171,7 @@ void EndGame(int16_t copsToReset) {
     DestroyAllFoods();
     delete g_map;
     g_map = nullptr;
-    g_poo->Reset();
-    for (int16_t i = 0; i < copsToReset && i < kCopCount; ++i) {
-        g_cops[i]->Reset();
-    }
-    g_chef->Reset();
+    ResetActors(copsToReset);
     g_meterLevel = 0;
     ResetGameOverCard();
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "actors/cop.h"
+#include "actors/roster.h"
 
 constexpr uint32_t kGameOverPauseSteps = 70;
 constexpr int16_t kClockLastMinute = 99;
@@ -29,6 +29,6 @@ void MoveRestaurant();
 void LetCopIn();
 // Clears away the game: food, map, and the actors reset for the next one. Escape resets all the
 // cops; the name entry only those that came in.
-void EndGame(int16_t copsToReset = kCopCount);
+void EndGame(int16_t copsToReset = kThroughTheDoorCount);
 // Puts every value of play back as it is when the program starts.
 void ResetPlay();

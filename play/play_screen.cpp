@@ -1,10 +1,9 @@
 #include "play/play_screen.h"
 
-#include "actors/chef.h"
-#include "actors/cop.h"
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
+#include "actors/roster.h"
 #include "art/screen_art.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -26,17 +25,6 @@ constexpr int32_t kClockBottom = 182;
 // The three top lines of the fill are lighter.
 int32_t MeterLineRed(int32_t distanceFromTop) {
     return distanceFromTop < 5 ? 32 - 2 * distanceFromTop : 24;
-}
-
-void DrawCopsAndChefLyingDown() {
-    for (int16_t i = 0; i < g_activeCops; ++i) {
-        if (g_cops[i]->IsDown()) {
-            g_cops[i]->Draw();
-        }
-    }
-    if (g_chef->IsDown()) {
-        g_chef->Draw();
-    }
 }
 
 // Row by row from the top, so lower rows cover the ones above; on a cell the food lies under the
@@ -135,7 +123,7 @@ void DrawFloorAndMeter(int16_t level) {
 void DrawPlayScreen() {
     FillSurface(g_backBuffer, 0);
     DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
-    DrawCopsAndChefLyingDown();
+    DrawPeopleLyingDown();
     DrawCells();
     DrawCondiments();
     DrawPointsPopup();

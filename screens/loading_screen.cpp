@@ -1,8 +1,6 @@
 #include "screens/loading_screen.h"
 
-#include "actors/chef.h"
-#include "actors/cop.h"
-#include "actors/poo.h"
+#include "actors/roster.h"
 #include "art/screen_art.h"
 #include "audio/music_player.h"
 #include "audio/sound.h"
@@ -49,12 +47,8 @@ void RunLoading() {
     ShowStage(1);
     g_music = new MusicPlayer();
     LoadHighScores();
-    g_poo = new Poo();
-    g_chef = new Chef();
     ShowStage(2);
-    for (int16_t i = 0; i < kCopCount; ++i) {
-        g_cops[i] = new Cop(i);
-    }
+    CreateActors();
     ShowStage(3);
 
     g_stepLength = 1;

@@ -1,9 +1,10 @@
 #include "sim/trace.h"
 
-#include "actors/chef.h"
-#include "actors/cop.h"
+#include <cstring>
+
 #include "actors/food.h"
 #include "actors/poo.h"
+#include "actors/roster.h"
 #include "audio/music_player.h"
 #include "core/game_state.h"
 #include "play/game_over.h"
@@ -102,6 +103,29 @@ void AppendWalker(std::string& out, const Walker* walker) {
     object.Number("alert", walker->alert);
 }
 
+// The roster's people by their trace names: a name of one line is that person (null before
+// loading), a name of several the array of those in play.
+void AppendPeople(JsonObject& line) {
+    for (size_t i = 0; i < kRosterSize;) {
+        size_t end = i + 1;
+        while (end < kRosterSize &&
+               std::strcmp(kRoster[end].traceName, kRoster[i].traceName) == 0) {
+            ++end;
+        }
+        if (end == i + 1) {
+            AppendWalker(line.Key(kRoster[i].traceName), RosterPerson(i));
+        } else {
+            JsonArray people(line.Key(kRoster[i].traceName));
+            for (size_t j = i; j < end; ++j) {
+                if (InPlay(j)) {
+                    AppendWalker(people.Item(), RosterPerson(j));
+                }
+            }
+        }
+        i = end;
+    }
+}
+
 void AppendPoo(std::string& out) {
     if (g_poo == nullptr) {
         out += "null";
@@ -168,13 +192,7 @@ std::string TraceLine(const FrameFacts& facts) {
         AppendList(line.Key("clock"), std::vector<int>{g_clockMinutes, g_clockSeconds});
         line.Number("activeCops", g_activeCops);
         AppendPoo(line.Key("poo"));
-        AppendWalker(line.Key("chef"), g_chef);
-        {
-            JsonArray cops(line.Key("cops"));
-            for (int i = 0; i < g_activeCops && i < kCopCount; ++i) {
-                AppendWalker(cops.Item(), g_cops[i]);
-            }
-        }
+        AppendPeople(line);
         AppendFoods(line.Key("foods"));
         std::vector<int> condiments;
         for (int16_t i = 0; g_poo != nullptr && i < kCondimentSlots; ++i) {
