@@ -197,6 +197,40 @@ TEST_F(PlayTest, PointsNumberKeepsTheAdvanceOfThePreviousFrame) {
     }
 }
 
+// Those lying on the floor are drawn before the cells: the cops in their order, each over the
+// ones before it, and the Chef over them all.
+TEST_F(PlayTest, TheChefLiesOverTheCopsAndEachCopOverTheOnesBefore) {
+    StartPlaying();
+    g_activeCops = 2;
+    g_map->ClearBlocked(g_chef->tileX, g_chef->tileY);
+    g_map->ClearOccupant(g_chef->tileX, g_chef->tileY);
+    struct Case {
+        const char* what;
+        Walker* under;
+        Walker* over;
+    };
+    for (const Case& c : {Case{"the Chef over a cop", g_cops[0], g_chef},
+                          Case{"a cop over the one before", g_cops[0], g_cops[1]},
+                          Case{"the Chef over a cop after him", g_cops[1], g_chef}}) {
+        for (Walker* walker : {c.under, c.over}) {
+            walker->state = WalkerLying;
+            walker->frame = 0;
+            walker->stepCount = 1000;
+            walker->pixelX = 80;
+            walker->pixelY = 144;
+        }
+        Pass();
+        EXPECT_TRUE(Shows(c.over->frameSets[WalkerLying].frames[c.over->frame], 81, 159)) << c.what;
+        EXPECT_FALSE(Shows(c.under->frameSets[WalkerLying].frames[c.under->frame], 81, 159))
+            << c.what;
+        for (Walker* walker : {c.under, c.over}) {
+            walker->state = WalkerStand;
+            walker->pixelX = kCopStartPixelX;
+            walker->pixelY = kCopStartPixelY;
+        }
+    }
+}
+
 enum class SecretPhase { Playing, Lost, Pause, NameEntry };
 
 class SecretPictureTest : public PlayTest, public testing::WithParamInterface<SecretPhase> {};
