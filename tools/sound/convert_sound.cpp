@@ -7,15 +7,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
 
+#include "audio/wav_reader.h"
 #include "platform/sound/resampler.h"
 
 namespace {
 
 constexpr int kRecordedHertz = 11025;
-constexpr size_t kHeader = 44;  // our generator writes the plain 44-byte header
 
 void PutLittle(std::ofstream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -33,13 +32,14 @@ int main(int argc, char** argv) {
     const int hertz = argc == 4 ? std::atoi(argv[3]) : 44100;
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() <= kHeader || std::string(bytes.begin() + 36, bytes.begin() + 40) != "data" ||
-        hertz <= 0) {
+    // The game's own reader: the samples are the data chunk's, not the pad byte after an odd one.
+    WaveSound sound;
+    if (ParseWave(bytes, sound) != WaveOk || sound.samples.empty() || hertz <= 0) {
         std::fprintf(stderr, "poo-convert-sound: %s is not one of the game's sounds\n", argv[1]);
         return 1;
     }
     const std::vector<int16_t> out =
-        ResampleToSigned16(bytes.data() + kHeader, bytes.size() - kHeader, kRecordedHertz, hertz);
+        ResampleToSigned16(sound.samples.data(), sound.samples.size(), kRecordedHertz, hertz);
     const auto dataBytes = static_cast<uint32_t>(out.size() * 2);
     std::ofstream wav(argv[2], std::ios::binary);
     wav.write("RIFF", 4);
