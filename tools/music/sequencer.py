@@ -1,7 +1,8 @@
 """A small chiptune sequencer: lead, arpeggio, oom-pah bass and drums.
 
 A song is a tempo, chord names per bar and melody bars written as
-"note+octave.length" tokens with lengths in eighth notes ("c5.2 r.1 f#5.1").
+"note+octave.length" tokens with lengths in eighth notes ("c5.2 r.1 f#5.1"), and a shape: how
+loud each bar is played, so that a tune can build, break and come back.
 """
 import math
 import os
@@ -12,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sound"))
 import oscillator  # noqa: E402
 
-RATE = 22050
+RATE = 44100  # the sound card's own rate: the pulses and hats keep their top octave
 SEMITONE = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "dim": (0, 3, 6)}
 
@@ -144,36 +145,64 @@ class Song:
         self.rng = random.Random(seed)
         self.drums = {"k": kick(), "s": snare(self.rng), "h": hat(self.rng), "o": hat(self.rng, 0.12)}
         self.cursor = 0
+        self.levels = [(0.0, 1.0)]
+
+    def shape(self, points):
+        """How loud the song is played: (bar, level) points, a straight line between them, each
+        note at the level of the moment it starts."""
+        self.levels = sorted(points)
+
+    def level_at(self, seconds):
+        bar = (seconds - self.lead_in) / self.bar
+        points = self.levels
+        if bar <= points[0][0]:
+            return points[0][1]
+        for (b0, l0), (b1, l1) in zip(points, points[1:]):
+            if bar < b1:
+                return l0 + (l1 - l0) * (bar - b0) / (b1 - b0)
+        return points[-1][1]
+
+    def add(self, start, samples, gain):
+        self.mix.add(start, samples, gain * self.level_at(start))
+
+    def die_away(self, from_bar, to_level=0.2):
+        """The whole mix falls from its full level at from_bar to to_level at its end, held
+        notes and all: the close of a tune that ends a scene."""
+        buf = self.mix.buf
+        start = int((self.lead_in + from_bar * self.bar) * RATE)
+        for i in range(start, len(buf)):
+            buf[i] *= 1 - (1 - to_level) * (i - start) / max(1, len(buf) - start)
 
     def melody(self, bars, transpose=0, duty=0.25, gain=0.30, vibrato=0.006):
         for i, text in enumerate(bars):
             t0 = (self.cursor + i) * self.bar
             for pos, length, midi in parse_bar(text):
                 dur = length * self.eighth * 0.92
-                self.mix.add(self.lead_in + t0 + pos * self.eighth, pulse(freq(midi + transpose), dur, duty, vibrato), gain)
+                self.add(self.lead_in + t0 + pos * self.eighth, pulse(freq(midi + transpose), dur, duty, vibrato), gain)
 
-    def chords(self, names, style="oompah", octave=2, arp=True, gain=0.28, arp_gain=0.08):
+    def chords(self, names, style="oompah", octave=2, arp=True, gain=0.28, arp_gain=0.08, transpose=0):
         """One chord name per bar ("Dm/G" splits a bar in two): bass line and arpeggio."""
         for i, bar_chords in enumerate(names):
             t0 = (self.cursor + i) * self.bar
             halves = bar_chords.split("/")
             for h, name in enumerate(halves):
                 root, shape = chord_notes(name)
+                root += transpose
                 span = 8 // len(halves)
                 start = self.lead_in + t0 + h * span * self.eighth
                 base = 12 * (octave + 1) + root
                 if style == "oompah":
                     for beat in range(span // 2):
                         note = base if beat % 2 == 0 else base + 7 - 12 * (base + 7 > 12 * (octave + 2))
-                        self.mix.add(start + beat * 2 * self.eighth,
+                        self.add(start + beat * 2 * self.eighth,
                                      triangle(freq(note), self.eighth * (2.1 if self.mix.loop else 1.6)), gain)
                 else:
-                    self.mix.add(start, triangle(freq(base), span * self.eighth * 0.95), gain)
+                    self.add(start, triangle(freq(base), span * self.eighth * 0.95), gain)
                 if arp:
                     tones = [base + 24 + s for s in shape] + [base + 36]
                     for k in range(span * 2):
                         note = tones[k % len(tones)]
-                        self.mix.add(start + k * self.eighth / 2,
+                        self.add(start + k * self.eighth / 2,
                                      pulse(freq(note), self.eighth / 2 * 0.8, 0.125, 0, 0.3), arp_gain)
 
     def beat(self, bars, pattern, gain=0.5):
@@ -185,7 +214,7 @@ class Song:
                 for hit in ("kh" if ch == "x" else ch):
                     if hit in self.drums:
                         level = gain * (0.35 if hit in "ho" else 1.0)
-                        self.mix.add(self.lead_in + t0 + i * step, self.drums[hit], level)
+                        self.add(self.lead_in + t0 + i * step, self.drums[hit], level)
 
     def advance(self, bars):
         self.cursor += bars
