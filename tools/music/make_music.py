@@ -132,7 +132,7 @@ def game_over():
     song.melody(["g5.2 f5.2 eb5.2 d5.2", "c5.1 b4.1 c5.6"], duty=0.5, vibrato=0.02)
     song.melody(["eb5.2 d5.2 c5.2 b4.2", "g4.2 f4.2 eb4.4"], duty=0.25, gain=0.12)
     song.beat(1, "k...............")
-    song.die_away(1.0, 0.12)
+    song.die_away(1.0, 0.08)
     return song
 
 
