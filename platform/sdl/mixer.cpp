@@ -15,7 +15,6 @@ constexpr int kMixBufferFrames = 1024;
 enum class MixerState { Closed, Open, Failed };
 MixerState g_mixer = MixerState::Closed;
 bool g_held = false;
-bool g_tuneHeld = false;  // the tune was running when the hold began, and goes on after it
 
 }  // namespace
 
@@ -23,9 +22,12 @@ bool IsAttenuation(int32_t hundredthsOfDecibel) {
     return hundredthsOfDecibel <= kVoiceFullLevel && hundredthsOfDecibel >= kVoiceSilent;
 }
 
+double AttenuationGain(int32_t hundredthsOfDecibel) {
+    return std::pow(10.0, hundredthsOfDecibel / 2000.0);
+}
+
 int MixerVolume(int32_t hundredthsOfDecibel) {
-    double linear = std::pow(10.0, hundredthsOfDecibel / 2000.0);
-    return static_cast<int>(std::lround(linear * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(AttenuationGain(hundredthsOfDecibel) * MIX_MAX_VOLUME));
 }
 
 bool MixerIsOpen() {
@@ -48,6 +50,10 @@ bool OpenMixer() {
     }
     Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot
     StartMusicDucking();
+    if (!StartTuneMixing()) {
+        Mix_CloseAudio();
+        return false;
+    }
     g_mixer = MixerState::Open;
     return true;
 }
@@ -67,15 +73,15 @@ void PlatformAudioClose() {
     for (int slot = 0; slot < kVoiceSlots; ++slot) {
         PlatformVoiceDestroy(slot);
     }
+    StopTuneMixing();
     Mix_CloseAudio();
     Mix_Quit();
     QuitSdlPart(SDL_INIT_AUDIO);
     g_mixer = MixerState::Closed;
     g_held = false;
-    g_tuneHeld = false;
 }
 
-// A tune the game itself paused stays paused after the hold.
+// The tune fades out and in again around the hold; one the game itself paused stays paused.
 void PlatformAudioHold(bool hold) {
     if (!MixerIsOpen() || hold == g_held) {
         return;
@@ -83,15 +89,8 @@ void PlatformAudioHold(bool hold) {
     g_held = hold;
     if (hold) {
         Mix_Pause(-1);
-        g_tuneHeld = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-        if (g_tuneHeld) {
-            Mix_PauseMusic();
-        }
     } else {
         Mix_Resume(-1);
-        if (g_tuneHeld) {
-            Mix_ResumeMusic();
-        }
-        g_tuneHeld = false;
     }
+    TuneHold(hold);
 }

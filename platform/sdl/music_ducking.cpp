@@ -1,6 +1,6 @@
 // The tune steps down under speech. The mixer's own clock does the ramp: after every buffer it
 // mixed, the tune's level moves one buffer's worth of the way, so the step is the same however
-// often the game's frames come, and the tune's level changes only between buffers.
+// often the game's frames come; the tune's mixing glides across each buffer to the new level.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,13 +13,9 @@
 namespace {
 
 std::atomic<bool> g_speech[kVoiceSlots];
-std::atomic<int> g_level{MIX_MAX_VOLUME};  // the tune's own level, as the game set it
-std::atomic<double> g_under{0.0};          // hundredths of a decibel the tune is down now
-double g_bytesPerMs = 0.0;                 // of the mixer's output
-
-int DuckedLevel() {
-    return static_cast<int>(std::lround(g_level.load() * std::pow(10.0, g_under.load() / 2000.0)));
-}
+std::atomic<double> g_level{1.0};  // the tune's own level, as the game set it
+std::atomic<double> g_under{0.0};  // hundredths of a decibel the tune is down now
+double g_bytesPerMs = 0.0;         // of the mixer's output
 
 bool SomeoneSpeaks() {
     for (int slot = 0; slot < kVoiceSlots; ++slot) {
@@ -37,10 +33,7 @@ void StepTowardSpeech(void*, Uint8*, int bytes) {
     const double next = SomeoneSpeaks()
                             ? std::max<double>(kMusicUnderSpeech, under - step / kMusicDuckDownMs)
                             : std::min(0.0, under + step / kMusicDuckUpMs);
-    if (next != under) {
-        g_under.store(next);
-        Mix_VolumeMusic(DuckedLevel());
-    }
+    g_under.store(next);
 }
 
 }  // namespace
@@ -64,7 +57,10 @@ void MarkSpeechVoice(int slot, bool speech) {
     g_speech[slot].store(speech);
 }
 
-void SetMusicLevel(int volume) {
-    g_level.store(volume);
-    Mix_VolumeMusic(DuckedLevel());
+void SetMusicLevel(double gain) {
+    g_level.store(gain);
+}
+
+double MusicGain() {
+    return g_level.load() * std::pow(10.0, g_under.load() / 2000.0);
 }

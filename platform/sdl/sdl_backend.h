@@ -68,11 +68,30 @@ bool MixerIsOpen();
 
 // Attenuations outside 0 (full level) .. -10000 (silence) hundredths of a decibel are refused.
 bool IsAttenuation(int32_t hundredthsOfDecibel);
-// The mixer's linear volume, 0..MIX_MAX_VOLUME, for an attenuation in hundredths of a decibel.
+// The linear gain, 0..1, for an attenuation in hundredths of a decibel; the mixer's volume,
+// 0..MIX_MAX_VOLUME, for it.
+double AttenuationGain(int32_t hundredthsOfDecibel);
 int MixerVolume(int32_t hundredthsOfDecibel);
 
 // The tune under speech: started with the mixer, told which voices speak; the tune's own level
-// (0..MIX_MAX_VOLUME) is set through it, so that a step down under speech stays in force.
+// (a linear gain) is set through it, so that a step down under speech stays in force, and the
+// tune's mixing asks it for the two together.
 void StartMusicDucking();
 void MarkSpeechVoice(int slot, bool speech);
-void SetMusicLevel(int volume);
+void SetMusicLevel(double gain);
+double MusicGain();
+
+// The tune's own mixing (tune_mixing.cpp), hooked into the mixer once it is open: one tune open at
+// a time, heard or silent, fading between the two; rewound to its start; counting its turns
+// round its end. A tune replaced or closed fades out as the scene it played for ends.
+bool StartTuneMixing();
+void StopTuneMixing();
+bool TuneOpen(const std::string& path);
+void TuneClose();
+void TuneHear(bool heard);
+void TuneRewind();
+unsigned TuneTurns();
+void TuneHold(bool held);
+// Where the open tune stands, and whether it is heard now or fading in or out.
+double TuneSeconds();
+bool TuneIsHeard();

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/dummy_drivers.h"
 
 namespace {
 
-// Whether the mixer reports the tune beyond that position within five seconds.
+// Whether the tune is beyond that position within five seconds.
 bool TunePasses(double position) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (Mix_GetMusicPosition(nullptr) <= position) {
+    while (TuneSeconds() <= position) {
         if (std::chrono::steady_clock::now() > until) {
             return false;
         }
@@ -56,9 +57,10 @@ TEST_F(AudioHold, AHeldTuneStandsWhereItWas) {
     ASSERT_TRUE(PlatformMusicPlay());
     ASSERT_TRUE(TunePasses(0.1));
     PlatformAudioHold(true);
-    double held = Mix_GetMusicPosition(nullptr);
+    SDL_Delay(100);  // the tune fades out over a few milliseconds, going on as it does
+    double held = TuneSeconds();
     SDL_Delay(400);
-    EXPECT_DOUBLE_EQ(Mix_GetMusicPosition(nullptr), held);
+    EXPECT_DOUBLE_EQ(TuneSeconds(), held);
     PlatformAudioHold(false);
     EXPECT_TRUE(TunePasses(held));
 }
@@ -69,7 +71,8 @@ TEST_F(AudioHold, ATuneTheGamePausedStaysPausedAfterTheHold) {
     ASSERT_TRUE(PlatformMusicPause());
     PlatformAudioHold(true);
     PlatformAudioHold(false);
-    EXPECT_EQ(Mix_PausedMusic(), 1);
+    SDL_Delay(100);
+    EXPECT_FALSE(TuneIsHeard());
 }
 
 }  // namespace

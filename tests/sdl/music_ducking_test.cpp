@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/dummy_drivers.h"
 
 namespace {
@@ -17,9 +18,9 @@ constexpr int kSpeech = 3;
 constexpr int kBelch = 4;
 constexpr int32_t kTuneLevel = -1000;  // the music's default setting
 
-int Level(int32_t hundredthsOfDecibel) {
-    return static_cast<int>(
-        std::lround(MIX_MAX_VOLUME * std::pow(10.0, hundredthsOfDecibel / 2000.0)));
+// The tune's level as it is mixed now, in hundredths of a decibel.
+int32_t Heard() {
+    return static_cast<int32_t>(std::lround(2000.0 * std::log10(MusicGain())));
 }
 
 bool WaitFor(const std::function<bool()>& seen) {
@@ -52,32 +53,29 @@ class MusicDucking : public ::testing::Test {
 
 TEST_F(MusicDucking, ATuneStepsDownWhileWordsPlayAndComesBackAfter) {
     ASSERT_TRUE(PlatformVoicePlay(kSpeech));
-    const int under = Level(kTuneLevel + kMusicUnderSpeech);
-    EXPECT_TRUE(WaitFor([&] { return Mix_VolumeMusic(-1) == under; })) << Mix_VolumeMusic(-1);
+    const int32_t under = kTuneLevel + kMusicUnderSpeech;
+    EXPECT_TRUE(WaitFor([&] { return Heard() == under; })) << Heard();
     EXPECT_EQ(PlatformVoiceIsPlaying(kSpeech), 1) << "down well before the words end";
     EXPECT_TRUE(WaitFor([] { return PlatformVoiceIsPlaying(kSpeech) == 0; }));
-    EXPECT_TRUE(WaitFor([] { return Mix_VolumeMusic(-1) == Level(kTuneLevel); }))
-        << Mix_VolumeMusic(-1);
+    EXPECT_TRUE(WaitFor([] { return Heard() == kTuneLevel; })) << Heard();
 }
 
 TEST_F(MusicDucking, AVoiceThatDoesNotSpeakLeavesTheTuneAlone) {
     ASSERT_TRUE(PlatformVoicePlay(kBelch));
-    int lowest = Mix_VolumeMusic(-1);
+    int32_t lowest = Heard();
     ASSERT_TRUE(WaitFor([&] {
-        lowest = std::min(lowest, Mix_VolumeMusic(-1));
+        lowest = std::min(lowest, Heard());
         return PlatformVoiceIsPlaying(kBelch) == 0;
     }));
-    EXPECT_EQ(lowest, Level(kTuneLevel));
+    EXPECT_EQ(lowest, kTuneLevel);
 }
 
 TEST_F(MusicDucking, ALevelSetUnderSpeechIsKeptDownAndRestoredAfter) {
     ASSERT_TRUE(PlatformVoicePlay(kSpeech));
-    ASSERT_TRUE(WaitFor([] { return Mix_VolumeMusic(-1) < Level(kTuneLevel); }));
+    ASSERT_TRUE(WaitFor([] { return Heard() < kTuneLevel; }));
     ASSERT_TRUE(PlatformMusicSetVolume(kVoiceFullLevel));
-    EXPECT_TRUE(WaitFor([] { return Mix_VolumeMusic(-1) == Level(kMusicUnderSpeech); }))
-        << Mix_VolumeMusic(-1);
-    EXPECT_TRUE(WaitFor([] { return Mix_VolumeMusic(-1) == MIX_MAX_VOLUME; }))
-        << Mix_VolumeMusic(-1);
+    EXPECT_TRUE(WaitFor([] { return Heard() == kMusicUnderSpeech; })) << Heard();
+    EXPECT_TRUE(WaitFor([] { return Heard() == kVoiceFullLevel; })) << Heard();
 }
 
 }  // namespace

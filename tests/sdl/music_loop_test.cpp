@@ -1,6 +1,6 @@
-// Tunes on the real mixer: the mixer plays a tune on into its start, so that a restart at the end
-// leaves no gap, while the game still sees every end as it polls, and a tune left at its end goes
-// quiet. short_tune.mp3 is half a second of a 440 Hz tone (sox, then lame as our tunes are made).
+// Tunes on the real mixer: the tune plays on into its start, so that a restart at the end leaves
+// no gap, while the game still sees every end as it polls, and a tune left at its end goes quiet.
+// short_tune.mp3 is half a second of a 440 Hz tone (sox, then lame as our tunes are made).
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ class MusicLoop : public ::testing::Test {
     // Polls once a frame, as the screens do, until the end is reported; false after two seconds.
     // positionBefore is where the mixer said the tune stood at the poll before the end.
     bool WaitForTheEnd() {
-        double position = Mix_GetMusicPosition(nullptr);
+        double position = TuneSeconds();
         for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
             std::this_thread::sleep_for(kFrame);
             positionBefore = position;
-            position = Mix_GetMusicPosition(nullptr);
+            position = TuneSeconds();
             if (PlatformMusicReachedEnd()) {
                 return true;
             }
@@ -44,16 +45,16 @@ class MusicLoop : public ::testing::Test {
     double positionBefore = 0.0;
 };
 
-TEST_F(MusicLoop, ARestartAtEveryEndKeepsTheTuneWithTheMixer) {
+TEST_F(MusicLoop, ARestartAtEveryEndKeepsTheTuneHeard) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(WaitForTheEnd()) << "round " << round;
-        // told of the end, the mixer has already gone on into the start: no gap to wait out
-        EXPECT_NE(Mix_PlayingMusic(), 0) << "round " << round;
-        EXPECT_LT(Mix_GetMusicPosition(nullptr), positionBefore) << "round " << round;
+        // told of the end, the tune has already gone on into the start: no gap to wait out
+        EXPECT_TRUE(TuneIsHeard()) << "round " << round;
+        EXPECT_LT(TuneSeconds(), positionBefore) << "round " << round;
         ASSERT_TRUE(PlatformMusicPause());
         ASSERT_TRUE(PlatformMusicRewind());
         ASSERT_TRUE(PlatformMusicPlay());
-        EXPECT_NE(Mix_PlayingMusic(), 0) << "round " << round;
+        EXPECT_TRUE(TuneIsHeard()) << "round " << round;
         EXPECT_FALSE(PlatformMusicReachedEnd()) << "round " << round;
     }
 }
@@ -64,11 +65,11 @@ TEST_F(MusicLoop, ATuneLeftAtItsEndStaysThereAndFallsSilent) {
         std::this_thread::sleep_for(kFrame);
         ASSERT_TRUE(PlatformMusicReachedEnd()) << "frame " << frame;
     }
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(TuneIsHeard());
     // a later restart, as the menu makes once its intro is over, starts from the beginning
     ASSERT_TRUE(PlatformMusicRewind());
     ASSERT_TRUE(PlatformMusicPlay());
-    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(TuneIsHeard());
     EXPECT_FALSE(PlatformMusicReachedEnd());
 }
 
