@@ -33,6 +33,7 @@ from wav import RATE, finish, write_wav  # noqa: E402
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 # Stretched words as the recogniser's dictionary spells them.
 SPELLING = {"hellooo": "hello", "aah": "ah", "favourite": "favorite"}
+HANDED_PEAK = -16  # dBFS
 TUNES = ("theme.mp3", "cooking.mp3", "gameover.mp3", "highscore.mp3")
 
 
@@ -57,8 +58,10 @@ def write_float(path, samples, rate):
 
 def heard_line(wav, grammar, tmp):
     padded = os.path.join(tmp, "padded.wav")
+    # every line handed over at one peak level: the recogniser's running estimate of the
+    # channel starts from a level of its own, and a short line ends before it has moved far
     subprocess.run(["sox", "-D", wav, "-r", "16000", "-b", "16", "-e", "signed", "-c", "1", padded,
-                    "pad", "0.4", "0.4"], check=True)
+                    "norm", str(HANDED_PEAK), "pad", "0.4", "0.4"], check=True)
     out = subprocess.run(["pocketsphinx_continuous", "-infile", padded, "-jsgf", grammar,
                           "-hmm", MODEL + "/en-us", "-dict", MODEL + "/cmudict-en-us.dict",
                           "-logfn", "/dev/null"], capture_output=True, text=True).stdout

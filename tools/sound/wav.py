@@ -5,11 +5,15 @@ import struct
 
 RATE = 11025
 PEAK = 0.89  # about -1 dBFS, clear of clipping after rounding to 8 bits
-# Every effect is levelled to the same loudness on its loudest 400 ms, in LUFS, with its peaks at
-# most HEADROOM of full scale: two effects together, or one over the music at its default
-# level, then add up without clipping in the mixer.
-LOUDNESS = -20.5
-HEADROOM = 0.49
+# Every effect is levelled to the same loudness as it is heard, in LUFS, with its peaks held to
+# at most HEADROOM of full scale by a limiter, so that one over the music at its default level
+# stays clear of full scale. The loudness of a sound is that of the sound played over and over,
+# as a meter integrates it: a short beep counts for its own length, not for the silence a longer
+# window would add to it, and a line's pauses between its words fall below the meter's gate.
+LOUDNESS = -16.5
+HEADROOM = 0.56
+REPEATED = 8.0  # seconds of the sound played over and over that the meter integrates
+BLOCK, HOP = 0.4, 0.1  # the meter's blocks and their step, in seconds
 
 
 # The rounding to 8 bits is dithered (triangular, two steps wide), so that quiet passages keep
@@ -73,22 +77,51 @@ def k_weighted(samples, rate=RATE):
 
 
 def loudness(samples, rate=RATE):
-    """Loudness of the loudest 400 ms, in LUFS; a shorter sound counts as padded with silence."""
-    n = int(0.4 * rate)
-    power = [v * v for v in k_weighted(list(samples) + [0.0] * n, rate)]
-    window = sum(power[:n])
-    loudest = window
-    for i in range(n, len(power)):
-        window += power[i] - power[i - n]
-        loudest = max(loudest, window)
-    return -0.691 + 10 * math.log10(max(loudest / n, 1e-12))
+    """Loudness of the sound played over and over, in LUFS: the K-weighted mean square of the
+    400 ms blocks above the meter's gates (absolute -70 LUFS, then 10 LU below the rest)."""
+    samples = list(samples)
+    turns = max(2, math.ceil(REPEATED * rate / max(len(samples), 1)))
+    power = [v * v for v in k_weighted(samples * (turns + 1), rate)[len(samples):]]
+    n, hop = int(BLOCK * rate), int(HOP * rate)
+    sums = [0.0]
+    for p in power:
+        sums.append(sums[-1] + p)
+    blocks = [(sums[i + n] - sums[i]) / n for i in range(0, len(power) - n + 1, hop)]
+
+    def lufs(p):
+        return -0.691 + 10 * math.log10(max(p, 1e-12))
+
+    heard = [b for b in blocks if lufs(b) > -70]
+    if not heard:
+        return -70.0
+    gate = lufs(sum(heard) / len(heard)) - 10
+    return lufs(sum(b for b in heard if lufs(b) > gate) / len([b for b in heard if lufs(b) > gate]))
+
+
+def limit(samples, most=HEADROOM, attack=0.002, release=0.06, rate=RATE):
+    """The peaks held to most: the gain falls over attack seconds before a peak comes and rises
+    again over release seconds after it."""
+    ahead = max(1, int(attack * rate))
+    wanted = [min(1.0, most / abs(v)) if v else 1.0 for v in samples]
+    padded = wanted + [1.0] * ahead
+    # the lowest gain wanted within the attack ahead, eased in over the attack
+    lowest = [min(padded[i:i + ahead + 1]) for i in range(len(samples))]
+    eased = [sum(lowest[max(0, i - ahead):i + 1]) / (i + 1 - max(0, i - ahead))
+             for i in range(len(samples))]
+    rise = 1 / (release * rate)
+    out, gain = [], 1.0
+    for v, g, w in zip(samples, eased, wanted):
+        gain = min(g, w, gain + rise)
+        out.append(v * gain)
+    return out
 
 
 def level(samples):
-    """Brings the sound to LOUDNESS, or as near as its peaks allow within HEADROOM."""
-    gain = 10 ** ((LOUDNESS - loudness(samples)) / 20)
-    peak = max(abs(s) for s in samples) or 1.0
-    return [s * min(gain, HEADROOM / peak) for s in samples]
+    """Brings the sound to LOUDNESS with its peaks limited to HEADROOM."""
+    for _ in range(8):
+        gain = 10 ** ((LOUDNESS - loudness(samples)) / 20)
+        samples = limit([s * gain for s in samples])
+    return samples
 
 
 def finish(samples, fade_ms=12):
