@@ -13,8 +13,8 @@ if [ "${1:-}" != "--play" ]; then
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev
                emscripten chromium firefox-esr mmdebstrap clang-format-14 shellcheck x11-xkb-utils
                xkb-data
-               # the sound tests: tones made for the mixer, measured by numpy
-               lame python3-numpy)
+               # the sound tests: tones made for the mixer, tunes decoded, measured by numpy
+               lame mpg123 python3-numpy)
     # A Node.js from elsewhere brings its own npm; Debian's would replace it.
     if ! command -v npm >/dev/null; then
         packages+=(npm)

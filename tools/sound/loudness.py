@@ -7,13 +7,12 @@ a 0.1 s beep counts for its own length. The loudest 400 ms of each file, the old
 a short sound's silence pulls down, is printed beside it. The clipping figures add peaks, the
 worst case of the mixer: two effects at full sound volume, and one effect over the loudest tune
 at the default music volume (-10 dB). With --check the effects must lie within SPREAD LU of each
-other and the voices within SPOKEN_SPREAD. Needs python3-numpy and sox.
+other and the voices within SPOKEN_SPREAD. Needs python3-numpy and mpg123.
 
     tools/sound/loudness.py [--check] [ROOT]
 """
 import math
 import os
-import subprocess
 import sys
 
 import numpy as np
@@ -21,6 +20,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from heard import read_wav  # noqa: E402
 from make_sounds import SPOKEN  # noqa: E402
+from tune_shape import decoded  # noqa: E402
 from wav import loudness  # noqa: E402
 
 WINDOW = 0.4
@@ -64,9 +64,7 @@ def loudest_400ms(x, rate):
 
 
 def tune_peak(path):
-    pcm = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"], check=True,
-                         capture_output=True).stdout
-    return float(np.abs(np.frombuffer(pcm, dtype=np.float32)).max())
+    return float(np.abs(decoded(path)).max())
 
 
 def longest_pause(x, rate):
