@@ -94,7 +94,7 @@ void ReplayAfterHandler() {
 
 void ReplayFlip() {
     if (g_watchEnded) {
-        ShowAgainWithMark(Mark(), "The end: Escape leaves");
+        ShowAgainWithMark(Mark(), "Escape leaves");
     } else if (PlaybackActive() && PlaybackKindNow() != PlaybackCheck) {
         FlipScreenWithMark(Mark());
     } else {

@@ -10,10 +10,23 @@ namespace {
 
 constexpr int32_t kMarkAdvance = 9;
 constexpr int32_t kMarkHeight = 16;
-constexpr int32_t kMarkLeft = 2;
+constexpr int32_t kMarkMargin = 2;
 
 // The marked picture, kept while the platform may look at it, until the next.
 std::vector<uint16_t> g_shown;
+
+// A line in the lower right corner, clear of the name typed at the end, on black so that it reads
+// over any picture.
+void DrawLine(const std::string& text, int32_t top) {
+    int32_t width = std::min<int32_t>(
+        kScreenWidth, kMarkMargin * 2 + kMarkAdvance * static_cast<int32_t>(text.size()));
+    int32_t left = kScreenWidth - width;
+    for (int32_t y = top; y < top + kMarkHeight; ++y) {
+        std::fill_n(g_backBuffer->pixels.begin() + y * kScreenWidth + left, width, uint16_t{0});
+    }
+    SetTextBox(left + kMarkMargin, top, kScreenWidth, top + kMarkHeight);
+    DrawText(text.c_str());
+}
 
 // The text settings are the game's; the mark borrows them and gives them back.
 void DrawLines(const std::string& first, const std::string& second) {
@@ -22,16 +35,12 @@ void DrawLines(const std::string& first, const std::string& second) {
     int32_t lineHeight = g_lineHeight;
     SetCharAdvance(kMarkAdvance);
     SetLineHeight(kMarkHeight);
-    int32_t lines = second.empty() ? 1 : 2;
-    // On black, so that the line reads over any picture.
     LockBackBuffer();
     UnlockBackBuffer();
-    std::fill_n(g_backBuffer->pixels.begin(), kScreenWidth * kMarkHeight * lines, uint16_t{0});
-    SetTextBox(kMarkLeft, 0, kScreenWidth, kMarkHeight);
-    DrawText(first.c_str());
+    int32_t top = kScreenHeight - kMarkHeight * (second.empty() ? 1 : 2);
+    DrawLine(first, top);
     if (!second.empty()) {
-        SetTextBox(kMarkLeft, kMarkHeight, kScreenWidth, 2 * kMarkHeight);
-        DrawText(second.c_str());
+        DrawLine(second, top + kMarkHeight);
     }
     g_textBox = box;
     g_charAdvance = advance;
