@@ -1,4 +1,5 @@
-// The small line in the lower right corner of a replay's picture: "REPLAY" or "DEMO", the player's name and the score.
+// The small line in the lower right corner of a replay's picture: "REPLAY" or "DEMO", the player's
+// name and the score.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tests/support/fixture_files.h"
 
 namespace {
@@ -103,6 +104,12 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
         {"working folder missing",
          {"--frames", "1", "--dir", folder.Path() + "nowhere"},
          "nowhere"},
+        {"frame pattern with a gap", {"--frames", "1", "--frame-ms", "16,,17"}, "16,,17"},
+        {"replay missing", {"--replay", folder.Path() + "none.replay"}, "none.replay"},
+        {"replay that is a key script", {"--replay", folder.Path() + "bad.keys"}, "not a replay"},
+        {"replay with frames of its own",
+         {"--replay", folder.Path() + "bad.keys", "--frames", "5"},
+         "--replay"},
     };
     for (const Case& c : cases) {
         SimRun run = Run(c.args);
@@ -166,6 +173,7 @@ TEST_F(SimTest, FramesStartAtWholeMillisecondsOfVirtualTime) {
         {{}, {0, 16, 33, 50, 983, 1000}},
         {{"--frame-ms", "10"}, {0, 10, 20, 30, 590, 600}},
         {{"--frame-ms", "12.5"}, {0, 12, 25, 37, 737, 750}},
+        {{"--frame-ms", "16,17,40"}, {0, 16, 33, 73, 1420, 1460}},
     };
     for (const Case& c : cases) {
         std::string trace = folder.Path() + "timing.jsonl";
@@ -181,6 +189,37 @@ TEST_F(SimTest, FramesStartAtWholeMillisecondsOfVirtualTime) {
             EXPECT_EQ(lines[static_cast<size_t>(frame)].rfind(expected, 0), 0u)
                 << lines[static_cast<size_t>(frame)].substr(0, 40);
         }
+    }
+}
+
+// The high-score game of tests/replay, with steady frames and with uneven ones, kept as a replay
+// and played again: the score it reaches is its header's, and a header that says otherwise fails.
+TEST_F(SimTest, AKeptGameProvesItsScore) {
+    std::string keys = ReadText(POO_SOURCE_DIR "/tests/replay/high_score.keys");
+    WriteText(folder.Path() + "game.keys", keys.substr(0, keys.find("#run --frames 800")));
+    for (const char* frameMs : {"16.667", "16,17,40,5,17,33"}) {
+        std::string work = Work();
+        ASSERT_EQ(Run({"--frames", "6000", "--seed", "3", "--keys", folder.Path() + "game.keys",
+                       "--frame-ms", frameMs, "--dir", work})
+                      .exitCode,
+                  0);
+        std::string kept;
+        for (const std::string& name : PlatformListFiles(work + "/replays/")) {
+            kept = work + "/replays/" + name;
+        }
+        ASSERT_FALSE(kept.empty()) << frameMs << ": no replay kept";
+        std::string text = ReadText(kept);
+        size_t score = text.find("\nscore ") + 7;
+        std::string stated = text.substr(score, text.find('\n', score) - score);
+        SimRun run = Run({"--replay", kept, "--dir", Work()});
+        EXPECT_EQ(run.exitCode, 0) << frameMs << ": " << run.err;
+        EXPECT_EQ(run.out, "score " + stated + "\n") << frameMs;
+        WriteText(folder.Path() + "edited.replay",
+                  text.substr(0, score) + "9" + text.substr(score));
+        SimRun edited = Run({"--replay", folder.Path() + "edited.replay"});
+        EXPECT_EQ(edited.exitCode, 1) << frameMs;
+        EXPECT_EQ(edited.out, "score " + stated + "\n") << frameMs;
+        EXPECT_NE(edited.err.find("9" + stated), std::string::npos) << edited.err;
     }
 }
 
