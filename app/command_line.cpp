@@ -131,7 +131,7 @@ int RunCommandLine(int argc, const char* const* argv) {
         return kBadCommandLine;
     }
     // The usage names the keys in force, the player's own among them.
-    ChooseDataFolder(line.dataFolder);
+    ChooseDataFolder(line.dataFolder, line.help ? FolderUse::LookOnly : FolderUse::MakeIfMissing);
     LoadSettings();
     if (line.help) {
         std::fputs(UsageText().c_str(), stdout);

@@ -7,12 +7,14 @@
 namespace {
 
 std::string g_chosenFolder;
+FolderUse g_folderUse = FolderUse::MakeIfMissing;
 bool g_toldNoFolder = false;
 
 }  // namespace
 
-void ChooseDataFolder(const std::string& folder) {
+void ChooseDataFolder(const std::string& folder, FolderUse use) {
     g_chosenFolder = folder;
+    g_folderUse = use;
     g_toldNoFolder = false;
     if (!g_chosenFolder.empty() && g_chosenFolder.back() != '/') {
         g_chosenFolder += '/';
@@ -24,7 +26,7 @@ std::string DataFolder() {
         return g_chosenFolder;
     }
     std::string whyNone;
-    std::string folder = PlatformDataFolder(whyNone);
+    std::string folder = PlatformDataFolder(g_folderUse, whyNone);
     if (folder.empty() && !whyNone.empty() && !g_toldNoFolder) {
         Tell("no data folder (" + Printable(whyNone) +
              "); the high scores and settings are kept in the current folder, " +

@@ -3,8 +3,11 @@
 
 #include <string>
 
-// The folder given on the command line; empty goes back to the player's data folder.
-void ChooseDataFolder(const std::string& folder);
+#include "platform/platform.h"
+
+// The folder given on the command line; empty goes back to the player's data folder, which a look
+// only (--help reading the player's keys) never makes.
+void ChooseDataFolder(const std::string& folder, FolderUse use = FolderUse::MakeIfMissing);
 
 // The chosen folder, else the player's data folder (made when missing), ending in '/'; empty for
 // the current folder. When there can be no data folder, one line says so, once.

@@ -119,10 +119,11 @@ std::string PlatformProgramFolder();
 std::string PlatformFindAssetFolder(std::vector<std::string>& searched);
 
 // The player's own folder for the game's files (HIGHSCORE.DAT), ending in '/' and created by this
-// call when missing; empty for the current folder, where there is no such folder or it cannot be
-// made: then 'whyNone' says why in a few words, or is empty where the current folder is the
-// platform's own choice.
-std::string PlatformDataFolder(std::string& whyNone);
+// call when missing (a look only, as for --help, makes nothing and names it all the same); empty
+// for the current folder, where there is no such folder or it cannot be made: then 'whyNone' says
+// why in a few words, or is empty where the current folder is the platform's own choice.
+enum class FolderUse { MakeIfMissing, LookOnly };
+std::string PlatformDataFolder(FolderUse use, std::string& whyNone);
 
 // For the usage text: in a few words, where the assets are searched and where the player's data
 // folder is.

@@ -231,6 +231,10 @@ int main(int argc, char** argv) {
     if (!ParseSimOptions(argc, argv, options, error)) {
         return Fail(error);
     }
+    if (options.help || options.version) {
+        std::fputs(options.help ? SimHelp() : "poo-sim " POO_VERSION "\n", stdout);
+        return 0;
+    }
     Replay replay;
     if (!options.replayFile.empty() && !ReadReplayFile(options.replayFile, replay, error)) {
         return Fail(options.replayFile + ": " + error);

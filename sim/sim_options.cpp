@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,6 +27,23 @@ bool ParseFramePattern(const std::string& text, std::vector<uint32_t>& pattern) 
     return start > text.size();
 }
 
+constexpr const char* kHelp =
+    "Plays the game on a virtual clock, with no window and no sound card.\n"
+    "  --frames N          at most N frames (frame 0 is the loading screen)\n"
+    "  --seed S            the random seed (default 1)\n"
+    "  --frame-ms MS       virtual milliseconds per frame (default 1000/60), or a pattern "
+    "MS,MS...\n"
+    "  --dir DIR           the folder of HIGHSCORE.DAT and poo.cfg\n"
+    "  --keys FILE         the keys held, lines FROM[-TO] KEY [KEY ...]\n"
+    "  --interactive       a line of keys on standard input before each frame, its trace after\n"
+    "  --trace FILE        one JSON line per frame\n"
+    "  --shot F:FILE.png   the picture shown at the end of frame F\n"
+    "  --focus-lost F:MS   the window loses the focus for MS milliseconds before frame F\n"
+    "  --type F:TEXT       the player types TEXT in frame F\n"
+    "  --replay FILE       plays a kept game, and ends 0 only at the score it tells\n"
+    "  --version           print the version and exit\n"
+    "  --help              print this help and exit\n";
+
 // "16", "16.5" or "16.667": a positive decimal number, kept as an exact fraction.
 bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denominator) {
     size_t point = text.find('.');
@@ -48,6 +66,11 @@ bool ParseFrameMs(const std::string& text, uint64_t& numerator, uint64_t& denomi
 }
 
 }  // namespace
+
+const char* SimHelp() {
+    static const std::string help = std::string(kUsage) + "\n" + kHelp;
+    return help.c_str();
+}
 
 bool ParseWholeNumber(const std::string& text, uint64_t limit, uint64_t& value) {
     if (text.empty() || text.size() > 19) {
@@ -73,6 +96,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
                           option == "--replay";
         if (option == "--interactive") {
             options.interactive = true;
+            continue;
+        }
+        if (option == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.version = true;
             continue;
         }
         if (!takesValue) {
@@ -144,6 +175,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             }
             options.shots.push_back(Shot{number, value.substr(colon + 1)});
         }
+    }
+    if (options.help || options.version) {
+        return true;
     }
     if (!options.replayFile.empty()) {
         if (haveFrames || options.interactive || !options.keysFile.empty()) {

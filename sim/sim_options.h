@@ -39,7 +39,12 @@ struct SimOptions {
     std::vector<Shot> shots;
     std::vector<FocusLoss> focusLosses;
     std::vector<TypedText> typed;
+    bool help = false;     // --help: the usage, and nothing run
+    bool version = false;  // --version: the version, and nothing run
 };
+
+// What --help prints: the usage line and each option.
+const char* SimHelp();
 
 // A whole number of decimal digits only, at most limit.
 bool ParseWholeNumber(const std::string& text, uint64_t limit, uint64_t& value);

@@ -17,6 +17,7 @@ done
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 build="$top/build/web"
 out="$top/dist/web"
+"$top/tools/setup.sh" --web >&2
 emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target poo poo_page
 rm -rf "$out"

@@ -2,9 +2,14 @@
 # Installs on Debian 12, only what is missing, what building the game needs; with --play only
 # what playing needs, without the tools that build and run the tests (the web build's in Chromium
 # and Firefox too) and check the package; with --package what the package's commands in the README need;
-# with --windows only what cross-building the Windows zip needs. Installing takes root, or sudo;
-# without either it says what to run as root and changes nothing (exit code 2).
+# with --windows only what cross-building the Windows zip needs (Debian's source packages among
+# it: a deb-src entry is added beside apt's entries); with --web only what building the page needs.
+# Installing takes root, or sudo; without either it names what is missing, says what to run as
+# root and changes nothing (exit code 2).
 set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/deps/source-entries.sh
+. "$top/tools/deps/source-entries.sh"
 
 play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
 packages=("${play[@]}")
@@ -22,13 +27,15 @@ if [ "${1:-}" != "--play" ]; then
 fi
 # Cross-building the Windows zip; the tests run it under Wine.
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev zip googletest)
+sources=no
 case "${1:-}" in
     --play) ;;
     # cpack's DEB generator asks file and dpkg-shlibdeps.
     --package) packages=("${play[@]}" file dpkg-dev) ;;
-    --windows) packages=(cmake "${windows[@]}") ;;
-    "") packages+=("${windows[@]}" wine64 unzip) ;;
-    *) echo "usage: tools/setup.sh [--play | --package | --windows]" >&2; exit 2 ;;
+    --windows) packages=(cmake "${windows[@]}"); sources=yes ;;
+    --web) packages=(build-essential cmake python3 emscripten) ;;
+    "") packages+=("${windows[@]}" wine64 unzip); sources=yes ;;
+    *) echo "usage: tools/setup.sh [--play | --package | --windows | --web]" >&2; exit 2 ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
@@ -36,19 +43,33 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -gt 0 ] || exit 0
+what=()
+[ ${#missing[@]} -eq 0 ] || what+=("the packages ${missing[*]}")
+if [ "$sources" = yes ] && ! has_source_entries; then
+    what+=("a deb-src entry for Debian's source packages")
+else
+    sources=no
+fi
+[ ${#what[@]} -gt 0 ] || exit 0
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null || ! sudo -v; then
         self="$(realpath --relative-to=. "$0")"
         case "$self" in ../*) self="$(realpath "$0")" ;; esac
-        echo "$self: ${#missing[@]} packages are missing and installing them needs root; as root, run: su -c '$self${1:+ $1}'" >&2
+        needed="${what[0]}"
+        [ ${#what[@]} -eq 1 ] || needed="$needed and ${what[1]}"
+        echo "$self: missing are $needed, and installing them needs root; as root, run: su -c '$self${1:+ $1}'" >&2
         exit 2
     fi
     as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+if [ "$sources" = yes ]; then
+    echo "Adding deb-src entries beside apt's Debian entries"
+    "${as_root[@]}" bash -c ". '$top/tools/deps/source-entries.sh' && write_source_entries"
+fi
+[ ${#missing[@]} -eq 0 ] || echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
-    "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] ||
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+        "${missing[@]}"

@@ -209,7 +209,7 @@ std::string PlatformFindAssetFolder(std::vector<std::string>& searched) {
 }
 
 // The scores stay in the current folder, so that a run is wholly set up by its working folder.
-std::string PlatformDataFolder(std::string& whyNone) {
+std::string PlatformDataFolder(FolderUse, std::string& whyNone) {
     whyNone = g_machine.noDataFolder;
     return "";
 }

@@ -12,7 +12,8 @@ bool Absolute(const char* path) {
 
 }  // namespace
 
-std::string XdgDataFolder(const char* dataHome, const char* home, std::string& whyNone) {
+std::string XdgDataFolder(const char* dataHome, const char* home, FolderUse use,
+                          std::string& whyNone) {
     std::string folder;
     if (Absolute(dataHome)) {
         folder = std::string(dataHome) + "/poo";
@@ -31,7 +32,7 @@ std::string XdgDataFolder(const char* dataHome, const char* home, std::string& w
         folder = std::string(home) + "/.local/share/poo";
     }
     std::string whyNot;
-    if (!PlatformMakeFolder(folder, whyNot)) {
+    if (use == FolderUse::MakeIfMissing && !PlatformMakeFolder(folder, whyNot)) {
         whyNone = folder + ": " + whyNot;
         return "";
     }

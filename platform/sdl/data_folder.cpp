@@ -4,6 +4,6 @@
 #include "platform/platform.h"
 #include "platform/posix/xdg_data_folder.h"
 
-std::string PlatformDataFolder(std::string& whyNone) {
-    return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), whyNone);
+std::string PlatformDataFolder(FolderUse use, std::string& whyNone) {
+    return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), use, whyNone);
 }

@@ -42,10 +42,11 @@ bool OpenMixer() {
         return MixerIsOpen();
     }
     g_mixer = MixerState::Failed;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
-    }
-    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) != 0) {
+    HoldSoundLibraryMessages();
+    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) == 0;
+    ReleaseSoundLibraryMessages();
+    if (!opened) {
         return false;
     }
     Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot

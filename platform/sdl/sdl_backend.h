@@ -62,6 +62,11 @@ void WatchWindowPixels();
 // Sleeps until the next tick of the steady 60 Hz frame clock.
 void WaitForNextFrameTick();
 
+// The sound library's own lines on standard error, held back while SDL opens the sound device
+// and let through again after it.
+void HoldSoundLibraryMessages();
+void ReleaseSoundLibraryMessages();
+
 // Opens the sound mixer once for voices and music alike; false when there is no sound device.
 bool OpenMixer();
 bool MixerIsOpen();

@@ -70,7 +70,7 @@ std::string PlatformFindAssetFolder(std::vector<std::string>&) {
 }
 
 // The page keeps this folder in the browser's storage.
-std::string PlatformDataFolder(std::string&) {
+std::string PlatformDataFolder(FolderUse, std::string&) {
     return "/data/";
 }
 

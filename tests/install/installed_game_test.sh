@@ -157,6 +157,12 @@ grep -q "no sound/ or music/" "$work/older.err" && fail "the sounds in share/poo
 
 # The command line alone, without a screen.
 [ "$(env -u DISPLAY "$installed" --version)" = "poo 1.0.0" ] || fail "--version"
+mkdir "$work/asking-home"
+for asked in --help --version; do
+    env -u DISPLAY -u XDG_DATA_HOME HOME="$work/asking-home" "$installed" "$asked" >/dev/null ||
+        fail "$asked: exit code $?"
+    [ -z "$(ls -A "$work/asking-home")" ] || fail "$asked made $(find "$work/asking-home" -mindepth 1)"
+done
 env -u DISPLAY "$installed" --help | grep -q -- "--dir DIR" || fail "--help"
 code=0
 env -u DISPLAY "$installed" --no-such-option 2>"$work/bad.err" || code=$?

@@ -48,7 +48,8 @@ TEST(XdgDataFolder, EachEnvironmentGivesTheStandardFolderOrSaysWhyNone) {
         std::string home = place(c.home);
         std::string whyNone;
         std::string folder = XdgDataFolder(c.dataHome == nullptr ? nullptr : dataHome.c_str(),
-                                           c.home == nullptr ? nullptr : home.c_str(), whyNone);
+                                           c.home == nullptr ? nullptr : home.c_str(),
+                                           FolderUse::MakeIfMissing, whyNone);
         if (c.folder[0] != '\0') {
             EXPECT_EQ(folder, scratch.Path() + c.folder);
             EXPECT_TRUE(fs::is_directory(folder));
@@ -65,6 +66,22 @@ TEST(XdgDataFolder, EachEnvironmentGivesTheStandardFolderOrSaysWhyNone) {
         EXPECT_FALSE(fs::exists(scratch.Path() + "gone"));
         EXPECT_FALSE(fs::exists("/poo"));
     }
+}
+
+// A look only, as --help takes to read the player's keys, names the same folder and makes none.
+TEST(XdgDataFolder, ALookOnlyNamesTheFolderAndMakesNothing) {
+    ScratchFolder scratch;
+    fs::create_directory(scratch.Path() + "home");
+    std::string dataHome = scratch.Path() + "set/data";
+    std::string home = scratch.Path() + "home";
+    std::string whyNone;
+    EXPECT_EQ(XdgDataFolder(dataHome.c_str(), home.c_str(), FolderUse::LookOnly, whyNone),
+              dataHome + "/poo/");
+    EXPECT_EQ(XdgDataFolder(nullptr, home.c_str(), FolderUse::LookOnly, whyNone),
+              home + "/.local/share/poo/");
+    EXPECT_EQ(whyNone, "");
+    EXPECT_FALSE(fs::exists(scratch.Path() + "set"));
+    EXPECT_TRUE(fs::is_empty(home));
 }
 
 // No data folder: where the files go instead is said in one line, once.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -118,6 +119,26 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(run.err.back(), '\n') << c.what;
     }
+}
+
+// --help and --version answer on standard output, whatever else is asked, and play nothing.
+TEST_F(SimTest, HelpAndVersionAnswerAloneAndPlayNothing) {
+    std::string work = Work();
+    SimRun version = Run({"--version"}, "", work);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "poo-sim 1.0.0\n");
+    EXPECT_EQ(version.err, "");
+    SimRun help = Run({"--frames", "100", "--trace", "help.jsonl", "--help"}, "", work);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* option :
+         {"usage: poo-sim", "--frames N", "--seed S", "--frame-ms MS", "--dir DIR", "--keys FILE",
+          "--interactive", "--trace FILE", "--shot F:FILE.png", "--focus-lost F:MS",
+          "--type F:TEXT", "--replay FILE", "--version", "--help"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << " in " << help.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work + "/help.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(work + "/HIGHSCORE.DAT"));
 }
 
 // Relative names of outputs are taken from the folder poo-sim starts in, not from --dir.

@@ -8,8 +8,8 @@
 #
 # The cache is ${POO_CACHE:-$HOME/.cache/poo}/src/<package>_<version>/, keyed by Debian's version of
 # the package; a package already there is not fetched again, and then neither apt nor the network
-# is needed. Otherwise a deb-src entry is added beside each Debian deb entry when missing (root, or
-# sudo), and `apt-get source` fetches and unpacks the package.
+# is needed. Otherwise `apt-get source` fetches and unpacks the package, as whoever runs it, from
+# the deb-src entry that tools/setup.sh --windows adds (without one: exit code 2).
 
 if [ "${BASH_SOURCE[0]}" != "$0" ]; then
     # Sourced: the work runs in a child with strict options, the caller's shell keeps its own.
@@ -35,43 +35,9 @@ mkdir -p "$cache"
 exec 9>"$cache/.lock"
 flock 9
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# The deb-src twin of every enabled Debian entry, in a file of our own beside the others.
-add_source_entries() {
-    local list=/etc/apt/sources.list.d/poo-deb-src.sources
-    local entries
-    entries="$(awk '
-        function flush() {
-            if (types ~ /(^| )deb( |$)/ && types !~ /deb-src/ && enabled !~ /no/ && uris ~ /debian/)
-                printf "Types: deb-src\n%s\n\n", body
-            types = ""; enabled = ""; uris = ""; body = ""
-        }
-        /^[ \t]*#/ { next }
-        /^[ \t]*$/ { flush(); next }
-        /^Types:/ { types = $0; next }
-        /^Enabled:/ { enabled = $0; next }
-        /^URIs:/ { uris = $0 }
-        { body = body (body == "" ? "" : "\n") $0 }
-        END { flush() }
-    ' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)"
-    local lines
-    lines="$(grep -hE '^deb[[:space:]].*debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-        2>/dev/null | sed 's/^deb/deb-src/' || true)"
-    if [ -z "$entries" ] && [ -z "$lines" ]; then
-        echo "fetch-sources: no Debian entry in /etc/apt to add a deb-src entry beside" >&2
-        exit 1
-    fi
-    [ -n "$entries" ] && printf '%s\n' "$entries" | as_root tee "$list" >/dev/null
-    [ -n "$lines" ] && printf '%s\n' "$lines" | as_root tee "${list%.sources}.list" >/dev/null
-    as_root apt-get -o DPkg::Lock::Timeout=600 update -q >&2
-}
-
-has_source_entries() {
-    apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources
-}
+top="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck source=tools/deps/source-entries.sh
+. "$top/tools/deps/source-entries.sh"
 
 # Debian's version of a source package, read from its -dev package so that no deb-src is needed.
 package_version() {
@@ -88,7 +54,10 @@ fetch() {
     fi
     local folder="$cache/${package}_${version}"
     if [ ! -e "$folder/.complete" ]; then
-        has_source_entries || add_source_entries
+        if ! has_source_entries; then
+            echo "fetch-sources: apt has no deb-src entry for $package's source; as root, run: su -c 'tools/setup.sh --windows'" >&2
+            exit 2
+        fi
         rm -rf "$folder" && mkdir -p "$folder"
         (cd "$folder" && apt-get source -q "$package=$version" >&2)
         touch "$folder/.complete"
