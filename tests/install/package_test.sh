@@ -88,7 +88,7 @@ for named in "libsdl2-2.0-0" "libsdl2-mixer-2.0-0" "zlib licence" "/usr/share/do
         fail "the copyright file does not name $named"
 done
 
-# Two builds by the README's commands in two folders, their dates from the last commit.
+# Two builds by the README's commands in two folders, their dates from the changelog.
 for folder in first second; do
     (cmake -S "$source" -B "$work/$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
         cmake --build "$work/$folder" -j "$(nproc)" && cd "$work/$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB) \
@@ -96,4 +96,9 @@ for folder in first second; do
 done
 cmp "$work/first/poo_1.0.0_amd64.deb" "$work/second/poo_1.0.0_amd64.deb" ||
     fail "two builds of the same sources differ"
+# No file of the package names a folder of the builder's machine.
+for place in "$source" "$build"; do
+    found="$(grep -r -l -F -- "$place" "$work/root" || true)"
+    [ -z "$found" ] || fail "$place is named in $found"
+done
 echo "The package is built and clean."

@@ -69,10 +69,19 @@ done <<<"$entries"
 names="$(awk '{ print $NF }' <<<"$entries")"
 [ "$names" = "$(LC_ALL=C sort <<<"$names")" ] || fail "the entries are not in the order of their names"
 
-# A copy of the same sources, built in another folder, makes the same zip.
+# A copy of the same sources without git, built in another folder with a library cache of its own
+# (kept from run to run beside the first one), makes the same zip.
+cache="${POO_CACHE:-$HOME/.cache/poo}"
 mkdir "$work/copy"
 git -C "$top" ls-files -z | tar -C "$top" --null -T - -cf - | tar -C "$work/copy" -xf -
-again="$(SOURCE_DATE_EPOCH="$epoch" "$work/copy/tools/build-windows.sh" 2>"$work/again.log" | tail -n 1)" ||
-    { tail -n 30 "$work/again.log" >&2; fail "the second build of the zip"; }
+again="$(POO_CACHE="$cache/other-builder" "$work/copy/tools/build-windows.sh" 2>"$work/again.log" |
+    tail -n 1)" || { tail -n 30 "$work/again.log" >&2; fail "the second build of the zip"; }
 cmp "$zip" "$again" || fail "two builds of the same sources give different zips"
+
+# No file of either names a folder of its builder's machine: the sources, the build or the cache.
+unzip -q "$again" -d "$work/again"
+for place in "$top" "$work" "$cache"; do
+    found="$(grep -r -l -F -- "$place" "$work/unpacked" "$work/again" || true)"
+    [ -z "$found" ] || fail "$place is named in $found"
+done
 echo "The zip is stripped, carries its icon, keys and notices, and is the same bytes when built again."

@@ -32,14 +32,18 @@ mixer_options=()
 . "$recipe"
 
 # The linker stamps each library with SOURCE_DATE_EPOCH: the date of its Debian version, so that
-# the same version is the same bytes whenever it is built.
+# the same version is the same bytes whenever it is built. The libraries name their sources by the
+# source package's folder name and their build folder as build/, never by where the cache lies.
 build() {
     local source="$1" work="$2"
     shift 2
     rm -rf "$work"
     SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)"
     export SOURCE_DATE_EPOCH
+    local paths="-ffile-prefix-map=$source/=${source##*/}/ -ffile-prefix-map=$work/=build/"
+    paths+=" -ffile-prefix-map=$prefix/=${prefix##*/}/"
     "${target_cmake[@]}" -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS="$paths" -DCMAKE_CXX_FLAGS="$paths" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >&2
     cmake --build "$work" -j "$(nproc)" >&2
     cmake --install "$work" >&2
