@@ -51,7 +51,6 @@ bool InitializeGame() {
     const Rect screen{0, 0, kScreenWidth, kScreenHeight};
     g_backBufferClipper = AttachClipper(g_backBuffer, 1, &screen);
     ResetNotices();
-    InitSound();
     SetFontGlyphWidth(10, 0);
     SetFontGlyphHeight(16, 0);
     LoadFont(0, kBitmapFont);

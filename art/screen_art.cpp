@@ -1,5 +1,7 @@
 #include "art/screen_art.h"
 
+#include <iterator>
+
 #include "actors/actor.h"
 #include "platform/platform.h"
 #include "video/bitmap.h"
@@ -63,13 +65,26 @@ const ArtPiece kArtPieces[] = {
     {&g_highScorePicture, kScreenWidth, kScreenHeight, kBitmapHighScores, 0, 0},
 };
 
+void LoadPiece(const ArtPiece& piece) {
+    CreateSurface(piece.width, piece.height, piece.surface);
+    LoadBitmapRegion(piece.x, piece.y, piece.width, piece.height, *piece.surface, piece.bitmapId);
+}
+
 }  // namespace
+
+void LoadLoadingArt() {
+    for (const ArtPiece& piece : kArtPieces) {
+        if (piece.surface >= std::begin(g_loadingBar) && piece.surface < std::end(g_loadingBar)) {
+            LoadPiece(piece);
+        }
+    }
+}
 
 void LoadFrontEndArt() {
     for (const ArtPiece& piece : kArtPieces) {
-        CreateSurface(piece.width, piece.height, piece.surface);
-        LoadBitmapRegion(piece.x, piece.y, piece.width, piece.height, *piece.surface,
-                         piece.bitmapId);
+        if (*piece.surface == nullptr) {
+            LoadPiece(piece);
+        }
     }
     // Each condiment's icon is its food picture, one frame of the food strip per kind.
     for (int16_t i = 0; i < kCondimentKinds; ++i) {

@@ -30,7 +30,10 @@ extern Surface* g_condimentIcons[kCondimentKinds];  // ketchup, mustard, soy sau
 extern Surface* g_gameOverPicture;
 extern Surface* g_highScorePicture;
 
-// Creates and fills every surface above, in a fixed order.
+// Creates and fills every surface above that is not there yet, in a fixed order.
 void LoadFrontEndArt();
+// Only the loading screen's bars, which show while the rest is read; LoadFrontEndArt then loads
+// what is still missing.
+void LoadLoadingArt();
 // Releases every surface above that exists; they are null afterwards.
 void ReleaseFrontEndArt();

@@ -38,11 +38,15 @@ void ShowStage(int stage) {
 
 }  // namespace
 
+// The first stage shows as soon as its bar is read; the other pictures and the sound device
+// come after, so that the player sees the game start at once.
 void RunLoading() {
-    LoadFrontEndArt();
+    LoadLoadingArt();
     SetCharAdvance(10);
     SetLineHeight(10);
     ShowStage(0);
+    LoadFrontEndArt();
+    InitSound();
     LoadAllSounds();
     ShowStage(1);
     g_music = new MusicPlayer();
