@@ -13,9 +13,17 @@ list(JOIN web_exports "," web_exports)
 include(${CMAKE_SOURCE_DIR}/cmake/page.cmake)
 
 set(POO_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
+# The sounds go into the data file one by one, in the order of their names: a folder would go in
+# the order the file system lists it, which differs from one checkout to another.
+file(GLOB POO_WEB_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.wav)
+set(POO_WEB_PRELOADS)
+foreach(sound IN LISTS POO_WEB_SOUNDS)
+    get_filename_component(name ${sound} NAME)
+    list(APPEND POO_WEB_PRELOADS "SHELL:--preload-file ${sound}@/sound/${name}")
+endforeach()
 add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files)
-set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY}")
+set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY};${POO_WEB_SOUNDS}")
 target_link_options(
     poo PRIVATE
     -sENVIRONMENT=web
@@ -25,4 +33,4 @@ target_link_options(
     -sEXPORTED_RUNTIME_METHODS=FS
     -lidbfs.js
     "SHELL:--js-library ${POO_WEB_LIBRARY}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/sound")
+    ${POO_WEB_PRELOADS})

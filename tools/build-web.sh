@@ -22,12 +22,19 @@ emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >
 cmake --build "$build" -j "$(nproc)" --target poo poo_page
 rm -rf "$out"
 mkdir -p "$out"
-cp "$build"/poo.js "$build"/poo.data "$out"/
+cp "$build"/poo.data "$out"/
+# The data file's loader carries a random id that nothing of ours reads: it becomes one made of
+# the data's own bytes, so that the same sources give the same poo.js.
+id="$(sha256sum "$build"/poo.data | cut -c1-32 |
+      sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')"
+sed -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$build"/poo.js \
+    >"$out"/poo.js
 gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
 cp -r "$top"/assets/music "$out"/
 # The page's files, as cmake/page.cmake lists and makes them.
 cp "$build"/page/* "$out"/
 python3 "$top"/tools/art/make_icons.py "$top" --web "$out"
+python3 "$top"/tools/art/web_curtain.py "$top" "$out"
 # The notice of what poo.js and poo.wasm hold besides our code: emscripten's runtime (its C and
 # C++ libraries among it), as Debian gives it.
 mkdir -p "$out"/licences

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { highScoreScript, kTitle, openGame, picture, picturePixelsShown, playScript, startPlaying,
          tableOnScreen, waitForLikeness, withBrowser } from './page.mjs';
 
-const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Escape', 'Pause'];
+const kControls = ['Up', 'Down', 'Left', 'Right', 'Belch', 'Enter', 'Esc', 'Pause'];
 
 const kPhones = [
   { what: 'a phone held upright', viewport: { width: 390, height: 844 } },
@@ -80,7 +80,7 @@ for (const phone of kPhones) {
 const kControlKeys = [
   { what: 'Up', key: 200 }, { what: 'Down', key: 208 }, { what: 'Left', key: 203 },
   { what: 'Right', key: 205 }, { what: 'Belch', key: 29 }, { what: 'Enter', key: 28 },
-  { what: 'Escape', key: 1 }, { what: 'Pause', key: 197 },
+  { what: 'Esc', key: 1 }, { what: 'Pause', key: 197 },
 ];
 
 test('a finger on each control holds its key while it rests there', async () => {
@@ -202,7 +202,7 @@ async function fingerPlaces(page) {
     203: { id: 1, x: pad.x - pad.reach, y: pad.y }, 205: { id: 1, x: pad.x + pad.reach, y: pad.y },
     29: { id: 2, ...(await middle('[aria-label="Belch"]')) },
     28: { id: 3, ...(await middle('[aria-label="Enter"]')) },
-    1: { id: 4, ...(await middle('[aria-label="Escape"]')) },
+    1: { id: 4, ...(await middle('[aria-label="Esc"]')) },
   };
 }
 
@@ -344,7 +344,7 @@ test('on a phone the screen is kept awake while a game is played, and let go aft
     // Escape counts once "Get ready" is over.
     const end = Date.now() + 15000;
     while (!await page.evaluate(() => pooWakeLocks[0].released) && Date.now() < end) {
-      await tap('Escape');
+      await tap('Esc');
       await page.waitForTimeout(250);
     }
     await waitForLikeness(page, kTitle, undefined, 1000);

@@ -1,5 +1,6 @@
-"""Reads and writes pictures as 24-bit uncompressed Windows bitmaps."""
+"""Reads and writes pictures as 24-bit uncompressed Windows bitmaps, and writes PNGs."""
 import struct
+import zlib
 
 
 def write_bmp(img, path):
@@ -36,3 +37,15 @@ def read_bmp(path):
         rows.append([(data[start + 3 * x + 2], data[start + 3 * x + 1], data[start + 3 * x])
                      for x in range(width)])
     return rows
+
+
+def png_bytes(rows):
+    """A PNG of rows of (r, g, b, a), top row first."""
+    raw = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))

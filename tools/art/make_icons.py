@@ -4,11 +4,9 @@ of 1 to 16 pixels, so that every size stays sharp. Black is see-through, as in t
 Usage: make_icons.py ROOT  (reads ROOT/resources/icon.bmp, writes ROOT/packaging/icons/N.png)
        make_icons.py ROOT --web OUT  (the web page's icons, OUT/icon-N.png)
 """
-import struct
 import sys
-import zlib
 
-from bmp import read_bmp
+from bmp import png_bytes, read_bmp
 
 SIZES = (16, 32, 48, 64, 128, 256)
 # What a browser asks of a page that can be installed.
@@ -30,21 +28,11 @@ def art_of(rows):
 
 
 def png(art, scale):
-    size = ART * scale
-    raw = bytearray()
+    rows = []
     for row in art:
-        line = bytearray(b"\0")
-        for pixel in row:
-            alpha = 0 if pixel == (0, 0, 0) else 255
-            line += bytes(pixel + (alpha,)) * scale
-        raw += bytes(line) * scale
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+        line = [pixel + (0 if pixel == (0, 0, 0) else 255,) for pixel in row for _ in range(scale)]
+        rows += [line] * scale
+    return png_bytes(rows)
 
 
 def main():
