@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into dist/web/: the page, poo.js, poo.wasm.gz (the program,
 # gzipped: the page unpacks it), poo.data (the sound/ folder), the tunes in music/, the service
-# worker that keeps them all for playing offline, the manifest and icons for installing the page.
+# worker that keeps them all for playing offline, the manifest and icons for installing the page,
+# and packed copies (.gz, .br) of the text and data files for hosts that send those.
 # With --serve, also serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,8 +41,10 @@ python3 "$top"/tools/art/web_curtain.py "$top" "$out"
 mkdir -p "$out"/licences
 cp /usr/share/doc/emscripten/copyright "$out"/licences/emscripten.txt
 echo "dist/web: build $(python3 "$top"/tools/stamp-web-build.py "$out")"
-size="$(du -sb "$out" | cut -f1)"
-echo "dist/web: $size bytes"
+# What a browser fetches, the packed copies for hosts left out.
+size="$(find "$out" -type f ! -name '*.br' ! \( -name '*.gz' ! -name poo.wasm.gz \) -printf '%s\n' |
+        awk '{ total += $1 } END { print total }')"
+echo "dist/web: $size bytes, besides the packed copies for hosts"
 # The page should load quickly on any line: 4 MB at most.
 if [ "$size" -gt 4000000 ]; then
     echo "dist/web is larger than 4 MB" >&2

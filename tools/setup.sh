@@ -16,8 +16,8 @@ packages=("${play[@]}")
 if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev
-               emscripten chromium firefox-esr mmdebstrap clang-format-14 shellcheck x11-xkb-utils
-               xkb-data
+               emscripten brotli chromium firefox-esr mmdebstrap clang-format-14 shellcheck
+               x11-xkb-utils xkb-data
                # the sound tests: tones made for the mixer, tunes decoded, measured by numpy
                lame mpg123 python3-numpy)
     # A Node.js from elsewhere brings its own npm; Debian's would replace it.

@@ -1,20 +1,31 @@
-"""Names a web build by its contents and writes that name, with every file's size and SHA-256, into
-the page and its service worker, so that a page only ever asks for its own build's files and the
-worker keeps exactly them. Run again after a file of the folder changed, it names the new build.
+"""Names a web build by its contents and each of its files by its own: the page asks for every file
+under the address of its bytes (NAME?v=VERSION), so that a browser keeps a file that did not change
+from one build to the next and fetches only those that did. The build's name, with every file's
+size and SHA-256, goes into its service worker, which keeps exactly those bytes. Last, packed
+copies of the text and data files (NAME.gz, NAME.br) for hosts that send them as they are. Run
+again after a file of the folder changed, it names the new build.
 
 Usage: stamp-web-build.py DIST  (the folder tools/build-web.sh fills)
 """
+import gzip
 import hashlib
 import json
 import os
 import re
+import subprocess
 import sys
 
-TABLE = re.compile(r"var kBuild = .*;")
-SCRIPTS = re.compile(r'(\w+\.js)\?build=[^"]*')
+PAGE = "index.html"
 WORKER = "service-worker.js"
-# The files the page counts in its progress bar: the program, its data and the tunes.
-COUNTED = re.compile(r"^(poo\.js|poo\.wasm\.gz|poo\.data|music/.*)$")
+# The page's table of its files, and its script's address.
+TABLE = re.compile(r'(<script id="build" type="application/json">)[^<]*(</script>)')
+SCRIPT = re.compile(r'(page\.js)\?v=[^"]*')
+WORKER_TABLE = re.compile(r"var kBuild = .*;")
+# The files the page fetches itself, which it counts in its progress bar: the program, its data
+# and the tunes.
+FETCHED = re.compile(r"^(poo\.js|poo\.wasm\.gz|poo\.data|music/.*)$")
+PACKED = (".gz", ".br")
+UNPACKED = re.compile(r"\.(html|js|data|webmanifest|txt)$")
 
 
 def files_of(top):
@@ -22,7 +33,12 @@ def files_of(top):
     for folder, _, files in os.walk(top):
         for file in files:
             names.append(os.path.relpath(os.path.join(folder, file), top).replace(os.sep, "/"))
-    return sorted(name for name in names if name != WORKER)
+    return sorted(names)
+
+
+# A packed copy is NAME.gz or NAME.br beside NAME; poo.wasm.gz, alone, is a file of the page.
+def is_copy(name, names):
+    return name.endswith(PACKED) and name[:-3] in names
 
 
 def read(top, name):
@@ -30,38 +46,58 @@ def read(top, name):
         return f.read()
 
 
-def write(top, name, text):
-    with open(os.path.join(top, name), "w", encoding="utf-8") as f:
-        f.write(text)
+def write(top, name, data):
+    with open(os.path.join(top, name), "wb") as f:
+        f.write(data)
 
 
-def stamp(text, table):
-    return TABLE.sub(lambda _: "var kBuild = " + json.dumps(table, sort_keys=True) + ";", text, 1)
+def sha256(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def stamp_page(text, table, script_version):
+    text = TABLE.sub(lambda m: m.group(1) + json.dumps(table, sort_keys=True) + m.group(2), text, 1)
+    return SCRIPT.sub(r"\1?v=" + script_version, text)
+
+
+def pack(top, names):
+    for name in names:
+        if UNPACKED.search(name):
+            data = read(top, name)
+            write(top, name + ".gz", gzip.compress(data, 9, mtime=0))
+            packed = subprocess.run(["brotli", "-c", "-q", "11"], input=data, check=True,
+                                    capture_output=True).stdout
+            write(top, name + ".br", packed)
 
 
 def main():
     top = sys.argv[1]
-    names = files_of(top)
-    # The page and its scripts unstamped, so that the name depends on the contents alone.
-    page = SCRIPTS.sub(r"\1?build=unbuilt", read(top, "index.html").decode())
-    script = stamp(read(top, "page.js").decode(), {"id": "unbuilt", "files": {}})
+    every = files_of(top)
+    for name in every:
+        if is_copy(name, every):
+            os.remove(os.path.join(top, name))
+    names = [name for name in every if not is_copy(name, every) and name != WORKER]
     contents = {name: read(top, name) for name in names}
-    contents["index.html"] = page.encode()
-    contents["page.js"] = script.encode()
+    # The page unstamped, so that the build's name depends on the contents alone.
+    unstamped = stamp_page(contents[PAGE].decode(), {"id": "unbuilt", "files": {}}, "unbuilt")
+    contents[PAGE] = unstamped.encode()
     whole = hashlib.sha256()
     for name in names:
         whole.update(name.encode() + b"\0" + hashlib.sha256(contents[name]).digest())
     build = whole.hexdigest()[:16]
 
-    sizes = {name: len(contents[name]) for name in names if COUNTED.match(name)}
-    write(top, "page.js", stamp(script, {"id": build, "files": sizes}))
-    write(top, "index.html", SCRIPTS.sub(r"\1?build=" + build, page))
-    kept = {}
-    for name in names:
-        data = read(top, name)
-        kept[name] = {"size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
+    fetched = {name: {"size": len(contents[name]), "version": sha256(contents[name])[:16]}
+               for name in names if FETCHED.match(name)}
+    page = stamp_page(unstamped, {"id": build, "files": fetched}, sha256(contents["page.js"])[:16])
+    contents[PAGE] = page.encode()
+    write(top, PAGE, contents[PAGE])
+    kept = {name: {"size": len(contents[name]), "sha256": sha256(contents[name])} for name in names}
     worker = read(top, WORKER).decode()
-    write(top, WORKER, stamp(worker, {"id": build, "files": kept}))
+    worker = WORKER_TABLE.sub(
+        lambda _: "var kBuild = " + json.dumps({"id": build, "files": kept}, sort_keys=True) + ";",
+        worker, 1)
+    write(top, WORKER, worker.encode())
+    pack(top, names + [WORKER])
     print(build)
 
 

@@ -1,8 +1,9 @@
 // Keeps every file of one build of the page, so that after one visit the game loads and plays with
 // no network. Each build has a store of its own, named by its contents, filled only with files
-// whose bytes are that build's; a page asks for its own build's files (?build=NAME) and gets
-// exactly those. A new build's worker waits until no page of the old one is open, then takes over
-// and drops the old store, so a page never mixes the files of two builds.
+// whose bytes are that build's, each under the address of its bytes (NAME?v=VERSION) that the
+// page asks for: a file a new build did not change is taken over from the store of the build
+// before, not fetched again. A new build's worker waits until no page of the old one is open, then
+// takes over and drops the old store, so a page never mixes the files of two builds.
 'use strict';
 
 var kBuild = {id: 'unbuilt', files: {}};
@@ -18,6 +19,11 @@ function address(name) {
   return new URL(name, self.registration.scope).href;
 }
 
+// The address of this build's bytes of the file.
+function versioned(name) {
+  return address(name) + '?v=' + kBuild.files[name].sha256.slice(0, 16);
+}
+
 function hex(digest) {
   return Array.from(new Uint8Array(digest), function(byte) {
     return byte.toString(16).padStart(2, '0');
@@ -30,7 +36,7 @@ function hex(digest) {
 function fetchChecked(name) {
   var want = kBuild.files[name];
   function attempt(cacheMode) {
-    return fetch(address(name) + '?build=' + kBuild.id, {cache: cacheMode}).then(function(response) {
+    return fetch(versioned(name), {cache: cacheMode}).then(function(response) {
       if (!response.ok) {
         throw new Error(name + ': ' + response.status);
       }
@@ -52,11 +58,19 @@ function fetchChecked(name) {
   });
 }
 
+// The file as a store of an earlier build keeps it, when its bytes are this build's too; else from
+// the server.
+function fromAnyStore(name) {
+  return caches.match(versioned(name)).then(function(response) {
+    return response || fetchChecked(name);
+  });
+}
+
 self.addEventListener('install', function(event) {
   event.waitUntil(caches.open(kStore).then(function(store) {
     return Promise.all(Object.keys(kBuild.files).map(function(name) {
-      return fetchChecked(name).then(function(response) {
-        return store.put(address(name), response);
+      return fromAnyStore(name).then(function(response) {
+        return store.put(versioned(name), response);
       });
     }));
   }).catch(function(error) {
@@ -78,16 +92,16 @@ self.addEventListener('activate', function(event) {
   }));
 });
 
-function kept(name) {
+function kept(address) {
   return caches.open(kStore).then(function(store) {
-    return store.match(address(name));
+    return store.match(address);
   });
 }
 
 // The page from the server when it answers (a new build shows at the next visit), else the
 // kept one.
 function openPage(request) {
-  var fromStore = kept('index.html');
+  var fromStore = kept(versioned('index.html'));
   return new Promise(function(resolve, reject) {
     function fallBack(error) {
       fromStore.then(function(page) {
@@ -119,7 +133,7 @@ self.addEventListener('fetch', function(event) {
   if (request.method !== 'GET' || url.href.indexOf(scope) !== 0) {
     return;
   }
-  var build = url.searchParams.get('build');
+  var version = url.searchParams.get('v');
   var name = url.pathname.slice(new URL(scope).pathname.length);
   if (request.mode === 'navigate') {
     if (name === '' || name === 'index.html') {
@@ -127,11 +141,15 @@ self.addEventListener('fetch', function(event) {
     }
     return;
   }
-  // Another build's page came from the server; its files come from there too.
-  if (!kBuild.files[name] || (build !== null && build !== kBuild.id)) {
-    return;
+  if (version !== null) {
+    // A file asked for by its bytes: from whichever build's store keeps them, else the server.
+    event.respondWith(caches.match(address(name) + '?v=' + version).then(function(response) {
+      return response || fetch(request);
+    }));
+  } else if (kBuild.files[name]) {
+    // The manifest and the icons, asked for by name.
+    event.respondWith(kept(versioned(name)).then(function(response) {
+      return response || fetch(request);
+    }));
   }
-  event.respondWith(kept(name).then(function(response) {
-    return response || fetch(request);
-  }));
 });

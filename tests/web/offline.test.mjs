@@ -1,6 +1,6 @@
 // The page served from anywhere and kept for playing offline: a folder of a static host, packed
 // for the way or not; after one visit the game loads and plays with the server gone; a new build
-// shows at the next visit and replaces the old one whole.
+// shows at the next visit and replaces the old one whole, fetching only the files it changed.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -22,9 +22,29 @@ function copyOfTheBuild(body) {
   return body(folder).finally(() => rmSync(folder, { recursive: true, force: true }));
 }
 
-function buildOf(asked) {
-  return new Set(asked.map((path) => new URL(path, 'http://host').searchParams.get('build'))
-                      .filter(Boolean));
+// The versions of a build's files, which its page and its worker ask for (NAME?v=VERSION, the
+// start of the bytes' SHA-256), and its name, which the worker is asked for by
+// (service-worker.js?build=NAME): as the worker lists them.
+function versionsOf(folder) {
+  const worker = readFileSync(join(folder, 'service-worker.js'), 'utf8');
+  const build = JSON.parse(/var kBuild = (.*);/.exec(worker)[1]);
+  const versions = {};
+  for (const [name, file] of Object.entries(build.files)) {
+    versions[name] = file.sha256.slice(0, 16);
+  }
+  return { id: build.id, versions };
+}
+
+// What was asked for that is not the build's: another version of a file, another build's worker.
+function notOfTheBuild(asked, folder) {
+  const { id, versions } = versionsOf(folder);
+  return asked.filter((path) => {
+    const url = new URL(path, 'http://host');
+    const name = url.pathname.slice(kFolder.length);
+    const version = url.searchParams.get('v');
+    const build = url.searchParams.get('build');
+    return (version !== null && versions[name] !== version) || (build !== null && build !== id);
+  });
 }
 
 // Every file is in and the service worker keeps them all.
@@ -61,13 +81,15 @@ async function playsAGame(page) {
 }
 
 const kHosts = [
-  { what: 'a folder of a plain host', compress: false },
-  { what: 'a folder of a host that packs every file for the way', compress: true },
+  { what: 'a folder of a plain host', options: {} },
+  { what: 'a folder of a host that packs every file for the way', options: { compress: true } },
+  { what: 'a folder of a host that sends the packed copies', options: { packedCopies: true },
+    sends: ['poo.data', 'poo.js'] },
 ];
 
 for (const host of kHosts) {
   test(`served from ${host.what}, the page plays and asks only for its own folder`, async () => {
-    const server = await serve(site, { prefix: kFolder, compress: host.compress });
+    const server = await serve(site, { prefix: kFolder, ...host.options });
     try {
       await withBrowser([], async (browser) => {
         const page = await openGame(await browser.newContext(), '', null, server.address);
@@ -76,7 +98,12 @@ for (const host of kHosts) {
         assert.equal(await page.textContent('#notes'), '');
         assert.equal(await page.isVisible('#progress'), false);
         assert.deepEqual(server.asked.filter((path) => !path.startsWith(kFolder)), []);
-        assert.equal(buildOf(server.asked).size, 1, `files of two builds: ${server.asked}`);
+        assert.deepEqual(notOfTheBuild(server.asked, site), [], 'files of another build');
+        for (const name of host.sends || []) {
+          const [sent] = server.bodies.filter((body) => body.path.startsWith(`${kFolder}${name}?`));
+          const copies = ['.br', '.gz'].map((ending) => readFileSync(join(site, name + ending)).length);
+          assert.ok(copies.includes(sent.bytes), `${name} came as ${sent.bytes} bytes, not packed`);
+        }
         assert.deepEqual(page.errors, []);
       });
     } finally {
@@ -154,7 +181,7 @@ test('a new build shows at the next visit, whole, and is the one kept offline', 
         await startPlaying(first);
         await keptForOffline(first);
         await first.close();
-        const [oldBuild] = buildOf(server.asked);
+        const oldBuild = versionsOf(folder).id;
 
         // The new build changes the page's title and is named anew, as tools/build-web.sh does.
         const index = join(folder, 'index.html');
@@ -165,9 +192,9 @@ test('a new build shows at the next visit, whole, and is the one kept offline', 
         const second = await openGame(context, '', null, server.address);
         await startPlaying(second);
         assert.equal(await second.title(), 'Poo, again');
-        const builds = buildOf(server.asked);
-        assert.equal(builds.size, 1, `the second visit mixed builds: ${server.asked}`);
-        assert.ok(!builds.has(oldBuild), 'the second visit asked for the old build');
+        assert.notEqual(versionsOf(folder).id, oldBuild);
+        assert.deepEqual(notOfTheBuild(server.asked, folder), [],
+                         'the second visit asked for files of the old build');
         await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
         await waitForWorker(second, server.address, true);
         await second.close();
@@ -181,6 +208,45 @@ test('a new build shows at the next visit, whole, and is the one kept offline', 
         assert.equal(await third.title(), 'Poo, again');
         await playsAGame(third);
         assert.deepEqual(third.errors, []);
+      });
+    } finally {
+      await server.stop();
+    }
+  });
+});
+
+test('a new build with one file changed: the next visit fetches that file, and of the others ' +
+     'only the page and its worker, which name the new build', async () => {
+  await copyOfTheBuild(async (folder) => {
+    const server = await serve(folder, { prefix: kFolder });
+    try {
+      await withBrowser([], async (browser) => {
+        const context = await browser.newContext();
+        const first = await openGame(context, '', null, server.address);
+        await startPlaying(first);
+        await keptForOffline(first);
+        await first.close();
+
+        // A tune with a few bytes more after its end, which its players pass over.
+        const changed = 'music/highscore.mp3';
+        writeFileSync(join(folder, changed), Buffer.concat([readFileSync(join(folder, changed)),
+                                                            Buffer.alloc(100)]));
+        execFileSync('python3', [join(top, 'tools', 'stamp-web-build.py'), folder]);
+        server.bodies.length = 0;
+        const second = await openGame(context, '', null, server.address);
+        await startPlaying(second);
+        await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
+        await waitForWorker(second, server.address, true);
+        const { id, versions } = versionsOf(folder);
+        const files = server.bodies.filter(
+            (body) => !/\/(index\.html(\?v=\w+)?|service-worker\.js\?build=\w+)?$/.test(body.path));
+        assert.deepEqual(files, [{ path: `${kFolder}${changed}?v=${versions[changed]}`,
+                                   bytes: readFileSync(join(folder, changed)).length }]);
+        const page = server.bodies.filter((body) => !files.includes(body));
+        assert.ok(page.some((body) => body.path.endsWith(`?build=${id}`)), 'no new worker');
+        const bytes = server.bodies.reduce((sum, body) => sum + body.bytes, 0);
+        console.log(`the visit after a new build with one changed file: ${bytes} bytes`);
+        assert.deepEqual(second.errors, []);
       });
     } finally {
       await server.stop();

@@ -1,9 +1,11 @@
 // A static web host for the page's tests: serves a folder under a path of its choice, with the
 // validators hosts send (a file asked again unchanged costs no body), packing every answer with
-// gzip for the way if asked (as hosts that compress do), keeps the list of what it was asked for
-// and the bytes it sent, and can be stopped outright (every open connection cut) to take the
-// network away.
+// gzip for the way if asked (as hosts that compress do), or sending a file's packed copy beside
+// it (NAME.br, NAME.gz) where the browser takes it (as hosts that serve those do), keeps the list
+// of what it was asked for and of the bodies it sent, with their bytes, and can be stopped
+// outright (every open connection cut) to take the network away.
 import { createServer } from 'node:http';
+import { existsSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -19,12 +21,14 @@ const kOutside = '<!DOCTYPE html><title>outside</title>';
 
 // `holding`: the paths matching it are answered only once `release` is called, as a slow line
 // would bring them.
-export async function serve(folder, { prefix = '/', compress = false, holding = null } = {}) {
+export async function serve(folder, { prefix = '/', compress = false, packedCopies = false,
+                                      holding = null } = {}) {
   let release;
   const released = new Promise((resolve) => {
     release = resolve;
   });
   const asked = [];
+  const bodies = [];
   const sockets = new Set();
   let sent = 0;
   const server = createServer(async (request, response) => {
@@ -60,12 +64,19 @@ export async function serve(folder, { prefix = '/', compress = false, holding = 
     }
     const headers = { 'Content-Type': kTypes[extname(name)] || 'application/octet-stream',
                       ETag: tag };
-    if (compress && /gzip/.test(request.headers['accept-encoding'] || '')) {
+    const accepted = request.headers['accept-encoding'] || '';
+    const copy = packedCopies && [['br', '.br'], ['gzip', '.gz']].find(
+        ([coding, ending]) => accepted.includes(coding) && existsSync(join(folder, name + ending)));
+    if (copy) {
+      body = await readFile(join(folder, name + copy[1]));
+      headers['Content-Encoding'] = copy[0];
+    } else if (compress && /gzip/.test(accepted)) {
       body = gzipSync(body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     sent += body.length;
+    bodies.push({ path: url.pathname + url.search, bytes: body.length });
     response.writeHead(200, headers);
     response.end(body);
   });
@@ -79,6 +90,7 @@ export async function serve(folder, { prefix = '/', compress = false, holding = 
     origin,
     address: origin + prefix,
     asked,
+    bodies,
     sent: () => sent,
     release,
     stop() {

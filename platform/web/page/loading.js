@@ -2,9 +2,11 @@
 // the stored files read before the game starts, the tunes after it shows, and the build kept for
 // playing offline.
 
-// Every file of this build with its size, and the build's name, written in by the build; a
-// page asks for its own build's files only, so that it never mixes two.
-var kBuild = {id: 'unbuilt', files: {}};
+// The build's name, and every file the page fetches with its size and the version of its bytes,
+// written into the page by the build (tools/stamp-web-build.py): a page asks for each file by the
+// address of its own bytes, so that it never mixes two builds and a browser that kept a file from
+// another build finds it there.
+var kBuild = JSON.parse(document.getElementById('build').textContent);
 var kTunes = ['music/theme.mp3', 'music/cooking.mp3', 'music/gameover.mp3',
               'music/highscore.mp3'];
 
@@ -30,7 +32,7 @@ function startGame() {
 
 // The stored files are read before the game starts, so the table it loads is the kept one.
 function readStoredFiles() {
-  showProgress('poo.data', kBuild.files['poo.data'] || 0);
+  showProgress('poo.data', sizeOf('poo.data'));
   Module.FS.mkdir(kDataFolder);
   Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
   Module.FS.syncfs(true, function() {
@@ -39,9 +41,14 @@ function readStoredFiles() {
   });
 }
 
+function sizeOf(name) {
+  return kBuild.files[name] ? kBuild.files[name].size : 0;
+}
+
 // A file of this build, under the page's own folder wherever the page is served from.
 function fileAddress(name) {
-  return name + '?build=' + kBuild.id;
+  var file = kBuild.files[name];
+  return name + '?v=' + (file ? file.version : kBuild.id);
 }
 
 // The bytes still to come, shown as a bar under the picture until every file is here.
@@ -50,10 +57,9 @@ function showProgress(name, bytes) {
   received[name] = bytes;
   var total = 0;
   var arrived = 0;
-  // The build lists the sizes of these files only (tools/stamp-web-build.py).
   Object.keys(kBuild.files).forEach(function(file) {
-    total += kBuild.files[file];
-    arrived += Math.min(received[file] || 0, kBuild.files[file]);
+    total += sizeOf(file);
+    arrived += Math.min(received[file] || 0, sizeOf(file));
   });
   page.bytesToCome = total - arrived;
   progress.hidden = page.bytesToCome <= 0;
@@ -163,7 +169,7 @@ function keepForOffline() {
   if (!navigator.serviceWorker || kBuild.id === 'unbuilt') {
     return;
   }
-  navigator.serviceWorker.register(fileAddress('service-worker.js')).catch(function() {
+  navigator.serviceWorker.register('service-worker.js?build=' + kBuild.id).catch(function() {
     note('This browser does not keep the game for playing offline here.');
   });
 }

@@ -92,7 +92,7 @@ function load() {
   var script = document.createElement('script');
   script.src = fileAddress('poo.js');
   script.onload = function() {
-    showProgress('poo.js', kBuild.files['poo.js'] || 0);
+    showProgress('poo.js', sizeOf('poo.js'));
   };
   script.onerror = function() {
     note('The game could not be loaded.');
