@@ -21,6 +21,23 @@ constexpr int32_t kMeterPanelHeight = 83;
 constexpr int32_t kClockTop = 162;
 constexpr int32_t kClockRight = 350;
 constexpr int32_t kClockBottom = 182;
+// Each part of the clock, minutes and seconds: where its first digit and, for 1 to 9, its second
+// digit after the 0 start.
+constexpr int32_t kMinutesLeft = 278;
+constexpr int32_t kMinutesSecondDigitLeft = 285;
+constexpr int32_t kSecondsLeft = 297;
+constexpr int32_t kSecondsSecondDigitLeft = 304;
+// The BONUS box's three condiments, side by side from the left.
+constexpr int32_t kCondimentsLeft = 277;
+constexpr int32_t kCondimentsTop = 181;
+constexpr int32_t kCondimentStep = 12;
+constexpr int32_t kCondimentWidth = 16;
+constexpr int32_t kCondimentHeight = 32;
+// The secret picture, at the side of the panel under the meter.
+constexpr int32_t kSecretLeft = 285;
+constexpr int32_t kSecretTop = 88;
+constexpr int32_t kSecretWidth = 29;
+constexpr int32_t kSecretHeight = 42;
 
 // The three top lines of the fill are lighter.
 int32_t MeterLineRed(int32_t distanceFromTop) {
@@ -49,7 +66,8 @@ void DrawCondiments() {
     for (int16_t i = 0; i < kCondimentSlots; ++i) {
         int16_t condiment = g_poo->GetCondiment(i);
         if (condiment != kNoCondiment) {
-            BlitSprite(277 + 12 * i, 181, 16, 32, g_condimentIcons[condiment - kKeptKetchup]);
+            BlitSprite(kCondimentsLeft + kCondimentStep * i, kCondimentsTop, kCondimentWidth,
+                       kCondimentHeight, g_condimentIcons[condiment - kKeptKetchup]);
         }
     }
 }
@@ -128,10 +146,10 @@ void DrawPlayScreen() {
     DrawCondiments();
     DrawPointsPopup();
     DrawScore();
-    DrawClockPart(g_clockMinutes, 278, 285);
-    DrawClockPart(g_clockSeconds, 297, 304);
+    DrawClockPart(g_clockMinutes, kMinutesLeft, kMinutesSecondDigitLeft);
+    DrawClockPart(g_clockSeconds, kSecondsLeft, kSecondsSecondDigitLeft);
     DrawPhaseMessage();
     if (g_secretTimer > 0) {
-        BlitSprite(285, 88, 29, 42, g_secretPicture);
+        BlitSprite(kSecretLeft, kSecretTop, kSecretWidth, kSecretHeight, g_secretPicture);
     }
 }

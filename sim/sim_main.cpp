@@ -1,5 +1,6 @@
 // poo-sim: the game itself on the headless backend, one frame after another on a virtual clock,
 // with the keys of a script or of standard input, a trace line per frame and pictures on demand.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,22 +34,6 @@ int Fail(std::string message) {
     return kBadArgument;
 }
 
-// False when the file cannot be opened or read to its end (a folder opens but cannot be read).
-bool ReadFile(const std::string& path, std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    char block[16384];
-    size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) {
-        text.append(block, got);
-    }
-    bool read = std::ferror(file) == 0;
-    std::fclose(file);
-    return read;
-}
-
 // Whether a picture can be written there: over a file that opens for writing (left as it is), or
 // into a folder where it can be made (and is taken away again until its frame comes).
 bool CanWritePicture(const std::filesystem::path& path) {
@@ -75,11 +60,11 @@ struct SimFiles {
 std::string OpenFiles(SimOptions& options, SimFiles& files) {
     std::string error;
     if (!options.keysFile.empty()) {
-        std::string text;
-        if (!ReadFile(options.keysFile, text)) {
+        std::vector<uint8_t> bytes;
+        if (PlatformReadFile(options.keysFile, SIZE_MAX, bytes) != PlatformReadDone) {
             return "cannot read the key script \"" + options.keysFile + "\"";
         }
-        if (!files.script.Parse(text, error)) {
+        if (!files.script.Parse(std::string(bytes.begin(), bytes.end()), error)) {
             return options.keysFile + ", " + error;
         }
     }

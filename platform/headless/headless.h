@@ -26,7 +26,6 @@ void HeadlessTypeText(const std::string& text);
 bool HeadlessTextInput();
 
 void HeadlessSetDisplayAvailable(bool available);
-void HeadlessSetKeyboardAvailable(bool available);
 void HeadlessSetAudioAvailable(bool available);
 void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
 // The files stay in the current folder, as ever, but for this reason the machine gives.

@@ -14,7 +14,6 @@ struct HeadlessMachine {
     uint32_t time = 0;
     uint32_t seed = 1;
     bool displayAvailable = true;
-    bool keyboardAvailable = true;
     bool windowOpen = false;
     bool closePending = false;
     bool windowActive = true;
@@ -69,9 +68,6 @@ void HeadlessSetSeed(uint32_t seed) {
 }
 void HeadlessSetDisplayAvailable(bool available) {
     g_machine.displayAvailable = available;
-}
-void HeadlessSetKeyboardAvailable(bool available) {
-    g_machine.keyboardAvailable = available;
 }
 void HeadlessSetProgramFolder(const std::string& folder) {
     g_machine.programFolder = folder;
@@ -173,9 +169,6 @@ void PlatformPresent(const uint16_t* pixels) {
 }
 
 bool PlatformReadKeys(uint8_t keys[256]) {
-    if (!g_machine.keyboardAvailable) {
-        return false;
-    }
     if (g_machine.textInput) {
         TypeKeysPressed(g_machine.keysRead.data(), g_machine.keys.data(), g_machine.typed);
     }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/date_time_name.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -36,12 +37,7 @@ uint32_t PlatformCalendarTime() {
 }
 
 std::string PlatformDateTimeName() {
-    std::time_t now = std::time(nullptr);
-    char name[32] = "";
-    if (const std::tm* local = std::localtime(&now)) {
-        std::strftime(name, sizeof(name), "%Y-%m-%d_%H-%M-%S", local);
-    }
-    return name;
+    return LocalDateTimeName();
 }
 
 void WaitForNextFrameTick() {

@@ -1,8 +1,8 @@
 // The game's clock on a page: steady 60 Hz steps that stand still while the tab is hidden; the
 // calendar time that seeds the random numbers.
 #include <cmath>
-#include <ctime>
 
+#include "platform/date_time_name.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 
@@ -15,10 +15,5 @@ uint32_t PlatformCalendarTime() {
 }
 
 std::string PlatformDateTimeName() {
-    std::time_t now = std::time(nullptr);
-    char name[32] = "";
-    if (const std::tm* local = std::localtime(&now)) {
-        std::strftime(name, sizeof(name), "%Y-%m-%d_%H-%M-%S", local);
-    }
-    return name;
+    return LocalDateTimeName();
 }

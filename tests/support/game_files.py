@@ -3,10 +3,15 @@ screenshots of an X screen, the game's 24-bit BMP pictures, what SDL's disk audi
 and HIGHSCORE.DAT with the game's own arithmetic (C's, where a remainder keeps the dividend's
 sign). A script next to it imports it after putting this folder on sys.path.
 """
+import os
 import re
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "art"))
+from bmp import read_bmp_rgb  # noqa: E402
 
 
 class Picture:
@@ -88,21 +93,8 @@ def read_xwd(path):
 
 
 def read_bmp(path):
-    """One of the game's pictures: an uncompressed 24-bit BMP, bottom row first in the file."""
-    data = open(path, "rb").read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
-    if data[:2] != b"BM" or bits != 24 or compression != 0:
-        raise SystemExit(f"{path}: not an uncompressed 24-bit bitmap")
-    row_bytes = (width * 3 + 3) & ~3
-    rgb = bytearray(3 * width * abs(height))
-    for y in range(abs(height)):
-        line = data[offset + y * row_bytes:offset + y * row_bytes + 3 * width]
-        row = 3 * width * (abs(height) - 1 - y if height > 0 else y)
-        rgb[row:row + 3 * width:3] = line[2::3]
-        rgb[row + 1:row + 3 * width:3] = line[1::3]
-        rgb[row + 2:row + 3 * width:3] = line[0::3]
-    return Picture(width, abs(height), rgb)
+    """One of the game's pictures: an uncompressed 24-bit BMP, read as the art tools read it."""
+    return Picture(*read_bmp_rgb(path))
 
 
 def read_picture(path):

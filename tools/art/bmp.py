@@ -22,21 +22,31 @@ def write_bmp(img, path):
         f.write(header + info + data)
 
 
-def read_bmp(path):
-    """The pixels of a 24-bit bitmap as rows of (r, g, b), top row first."""
+def read_bmp_rgb(path):
+    """A 24-bit uncompressed bitmap as (width, height, bytes of red, green, blue), top row
+    first."""
     with open(path, "rb") as f:
         data = f.read()
     offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24:
-        raise SystemExit(f"{path}: {bits} bits per pixel, 24 expected")
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if data[:2] != b"BM" or bits != 24 or compression != 0:
+        raise SystemExit(f"{path}: not an uncompressed 24-bit bitmap")
     row_bytes = (width * 3 + 3) & ~3
-    rows = []
+    rgb = bytearray(3 * width * abs(height))
     for y in range(abs(height)):
-        start = offset + (height - 1 - y if height > 0 else y) * row_bytes
-        rows.append([(data[start + 3 * x + 2], data[start + 3 * x + 1], data[start + 3 * x])
-                     for x in range(width)])
-    return rows
+        line = data[offset + y * row_bytes:offset + y * row_bytes + 3 * width]
+        row = 3 * width * (abs(height) - 1 - y if height > 0 else y)
+        rgb[row:row + 3 * width:3] = line[2::3]
+        rgb[row + 1:row + 3 * width:3] = line[1::3]
+        rgb[row + 2:row + 3 * width:3] = line[0::3]
+    return width, abs(height), bytes(rgb)
+
+
+def read_bmp(path):
+    """The pixels of a 24-bit bitmap as rows of (r, g, b), top row first."""
+    width, height, rgb = read_bmp_rgb(path)
+    return [[tuple(rgb[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)]
+            for y in range(height)]
 
 
 def png_bytes(rows):
