@@ -3,8 +3,11 @@
 // these functions by name to the page.
 #include "app/main_window.h"
 #include "core/game_state.h"
+#include "core/notice.h"
 #include "input/keyboard.h"
 #include "play/game_over.h"
+#include "replay/kept_replays.h"
+#include "replay/replay_frames.h"
 #include "scores/high_score_file.h"
 #include "screens/main_menu.h"
 
@@ -58,6 +61,26 @@ int PooWebMenuEntryAt(int x, int y) {
 // The keys as the game read them in its last pass, which the page's tests watch.
 int PooWebKeyDown(int code) {
     return KeyDown(static_cast<uint8_t>(code)) ? 1 : 0;
+}
+
+// A replay the page was handed, by a shared link or a file dropped on it or chosen, which it puts
+// in /shared.replay, outside the data folder, so that it is never kept: it plays once the title
+// shows, and Escape brings the title back. 0, with the one line that says why, when it is no
+// replay of this game.
+int PooWebWatchReplay() {
+    Replay replay;
+    std::string error;
+    if (!ReadReplayFile("/shared.replay", replay, error)) {
+        TellPlayer("the replay given cannot be played: " + error, "That replay cannot be played");
+        return 0;
+    }
+    PlayReplayAtTitle(replay, PlaybackShared);
+    return 1;
+}
+
+// A replay plays, for the page's tests.
+int PooWebWatching() {
+    return PlaybackActive() && PlaybackKindNow() == PlaybackShared ? 1 : 0;
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@
 # every file of the page.
 set(POO_PAGE_SOURCE ${CMAKE_SOURCE_DIR}/platform/web)
 set(POO_PAGE_SCRIPTS gamepad.js touch.js)
-set(POO_PAGE_PARTS state present audio input frames storage loading main)
+set(POO_PAGE_PARTS state present audio input frames storage share loading main)
 set(POO_PAGE_FILES index.html service-worker.js poo.webmanifest)
 set(POO_PAGE_OUT ${CMAKE_BINARY_DIR}/page)
 

@@ -82,10 +82,14 @@ void GiveTitleBack(const TitleState& title) {
     g_gameMode = ModeMenu;
 }
 
+bool GivesTitleBack(PlaybackKind kind) {
+    return kind == PlaybackDemo || kind == PlaybackShared;
+}
+
 }  // namespace
 
 void StartPlayback(const Replay& replay, PlaybackKind kind) {
-    if (kind == PlaybackDemo) {
+    if (GivesTitleBack(kind)) {
         g_title = TakeTitle();
     }
     g_active = true;
@@ -165,7 +169,7 @@ void StopPlayback() {
     if (g_gameMode == ModePlay || g_gameMode == ModeGameStart) {
         EndGame(g_activeCops);
     }
-    if (g_kind == PlaybackDemo) {
+    if (GivesTitleBack(g_kind)) {
         GiveTitleBack(g_title);
         HoldTable(false);
         IgnoreHeldKeys();

@@ -7,9 +7,10 @@
 #include "replay/replay_file.h"
 
 enum PlaybackKind {
-    PlaybackCheck,  // headless, to see the score it reaches
-    PlaybackWatch,  // in the window, the player watching it: P pauses, the right arrow runs fast
-    PlaybackDemo,   // on the title when nobody plays: any key ends it and the title comes back
+    PlaybackCheck,   // headless, to see the score it reaches
+    PlaybackWatch,   // in the window, the player watching it: P pauses, the right arrow runs fast
+    PlaybackDemo,    // on the title when nobody plays: any key ends it and the title comes back
+    PlaybackShared,  // watched on the page, as PlaybackWatch; Escape brings the title back
 };
 
 // The game of the replay starts in the next frame.

@@ -22,7 +22,8 @@ bool g_fast = false;
 Replay g_watched;
 
 bool Watching() {
-    return PlaybackActive() && PlaybackKindNow() == PlaybackWatch;
+    return PlaybackActive() &&
+           (PlaybackKindNow() == PlaybackWatch || PlaybackKindNow() == PlaybackShared);
 }
 
 std::string Mark() {
@@ -39,12 +40,17 @@ void PlayReplayAtTitle(const Replay& replay, PlaybackKind kind) {
     g_watchKind = kind;
     g_watchPending = true;
     // Nothing watched goes into the table, from the first frame to the last.
-    HoldTable(true);
+    if (kind == PlaybackWatch) {
+        HoldTable(true);
+    }
 }
 
 void ReplayKeysStep() {
-    if (Watching() || g_watchEnded) {
-        if (KeyDown(DIK_ESCAPE)) {
+    if (Watching()) {
+        if (KeyDown(DIK_ESCAPE) && PlaybackKindNow() == PlaybackShared) {
+            StopPlayback();
+            g_watchEnded = false;
+        } else if (KeyDown(DIK_ESCAPE)) {
             PostWindowMessage(MsgDestroy);
         }
         g_fast = KeyDown(DIK_RIGHT) || KeyDown(DIK_RETURN);

@@ -28,6 +28,7 @@ function startGame() {
   }
   window.requestAnimationFrame(onAnimationFrame);
   fetchTunes();
+  setUpSharing();
 }
 
 // The stored files are read before the game starts, so the table it loads is the kept one.
@@ -37,6 +38,7 @@ function readStoredFiles() {
   Module.FS.mount(Module.FS.filesystems.IDBFS, {}, kDataFolder);
   Module.FS.syncfs(true, function() {
     carryOverKeptFiles();
+    restoreKeptReplays();
     startGame();
   });
 }

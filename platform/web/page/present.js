@@ -65,12 +65,21 @@ function placeFullScreenButton(picture) {
   showFullScreenButton();
 }
 
+// The share bar in the other top corner rests with it.
+function restButtons(resting) {
+  fullScreenButton.classList.toggle('resting', resting);
+  var share = document.getElementById('share');
+  if (share) {
+    share.classList.toggle('resting', resting);
+  }
+}
+
 function showFullScreenButton() {
-  fullScreenButton.classList.remove('resting');
+  restButtons(false);
   clearTimeout(buttonTimer);
   if (buttonCovers) {
     buttonTimer = setTimeout(function() {
-      fullScreenButton.classList.add('resting');
+      restButtons(true);
     }, kButtonShownMs);
   }
 }
