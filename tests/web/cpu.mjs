@@ -1,7 +1,8 @@
 // Prints the page's CPU time per second beside a bare page that only converts and draws a 320x240
 // picture each frame, on the title and in a game, on a desktop window and on a phone's screen,
-// with the touch controls shown and without. Each page runs in a browser of its own, whose every process is
-// counted; the pages take turns, so that the machine's other load falls on them alike.
+// with the touch controls shown and without, and the program's memory on each. Each page runs in a
+// browser of its own, whose every process is counted; the pages take turns, so that the machine's
+// other load falls on them alike.
 // Usage: node tests/web/cpu.mjs [rounds] (after tools/build-web.sh and npm ci in tests/web)
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -84,6 +85,17 @@ function browserSeconds() {
   return total;
 }
 
+// The program's memory (its heap, stack and statics), kept as the page instantiates it.
+function keepProgramMemory() {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function(...args) {
+    const result = await instantiate.apply(this, args);
+    window.pooMemory = Object.values(result.instance.exports)
+                           .find((value) => value instanceof WebAssembly.Memory);
+    return result;
+  };
+}
+
 async function startGame(page, device) {
   await page.waitForFunction(() => window.pooPage && pooPage.state !== 'loading');
   if (device === kPhone) {
@@ -121,6 +133,7 @@ async function measure(address, subject) {
                                                  '--disable-background-networking'] });
   try {
     const page = await (await browser.newContext(subject.device)).newPage();
+    await page.addInitScript(keepProgramMemory);
     if (subject.bare) {
       await page.route('**/bare.html', (route) => route.fulfill({ body: kBarePage,
                                                                  contentType: 'text/html' }));
@@ -136,7 +149,9 @@ async function measure(address, subject) {
     await page.waitForTimeout(3000);
     const [cpu0, wall0] = [browserSeconds(), Date.now()];
     await page.waitForTimeout(kMeasureMs);
-    return (browserSeconds() - cpu0) * 1000 / (Date.now() - wall0);
+    const cpu = (browserSeconds() - cpu0) * 1000 / (Date.now() - wall0);
+    const heap = await page.evaluate(() => window.pooMemory ? pooMemory.buffer.byteLength : 0);
+    return { cpu, heap };
   } finally {
     await browser.close();
   }
@@ -160,13 +175,16 @@ try {
     }
   }
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-  const bare = { [kDesktop.viewport.width]: median(figures[0]), [kPhone.viewport.width]: median(figures[3]) };
+  const cpu = (i) => median(figures[i].map((figure) => figure.cpu));
+  const bare = { [kDesktop.viewport.width]: cpu(0), [kPhone.viewport.width]: cpu(3) };
   console.log('CPU seconds per second, all of the browser\'s processes (median of ' +
               `${rounds} rounds), and the ratio to the bare page on the same screen:`);
   for (const [i, subject] of subjects.entries()) {
-    const value = median(figures[i]);
+    const value = cpu(i);
     const ratio = value / bare[subject.device.viewport.width];
-    console.log(`  ${subject.name.padEnd(36)} ${value.toFixed(3)}  x${ratio.toFixed(2)}`);
+    const heap = Math.max(...figures[i].map((figure) => figure.heap)) / 1048576;
+    console.log(`  ${subject.name.padEnd(36)} ${value.toFixed(3)}  x${ratio.toFixed(2)}` +
+                (heap ? `  program memory ${heap.toFixed(1)} MB` : ''));
   }
 } finally {
   server.kill();
