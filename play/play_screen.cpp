@@ -49,11 +49,12 @@ int32_t MeterLineRed(int32_t distanceFromTop) {
 void DrawCells() {
     for (int16_t y = 0; y < kMapRows; ++y) {
         for (int16_t x = 0; x < kMapColumns; ++x) {
-            if (g_map->HasFood(x, y)) {
-                g_map->GetFood(x, y)->Draw();
+            const MapCell& cell = g_map->cells[x][y];
+            if (cell.hasFood != 0) {
+                cell.food->Draw();
             }
-            if (g_map->HasOccupant(x, y)) {
-                g_map->GetOccupant(x, y)->Draw();
+            if (cell.occupied != 0) {
+                cell.occupant->Draw();
             }
             if (g_poo->cloudActive && x == g_poo->cloudX && y == g_poo->cloudY) {
                 g_poo->DrawCloud();

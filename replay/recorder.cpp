@@ -47,6 +47,20 @@ void Begin() {
     TypedTextTaken();
 }
 
+// The keys held now are exactly these, lowest first.
+bool HeldAre(const std::vector<uint8_t>& codes) {
+    size_t next = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (KeyDown(static_cast<uint8_t>(code))) {
+            if (next == codes.size() || codes[next] != code) {
+                return false;
+            }
+            ++next;
+        }
+    }
+    return next == codes.size();
+}
+
 void Finish() {
     g_recording = false;
     g_replay.date = ReadableDate(PlatformDateTimeName());
@@ -75,17 +89,18 @@ void RecordFrameStart() {
         return;
     }
     g_replay.frameDeltas.push_back(g_frameDelta);
+    // Most frames hold the keys of the frame before: they cost no new list.
+    if (!g_replay.keys.empty() && HeldAre(g_replay.keys.back().codes)) {
+        ++g_replay.keys.back().frames;
+        return;
+    }
     std::vector<uint8_t> held;
     for (int code = 0; code < 256; ++code) {
         if (KeyDown(static_cast<uint8_t>(code))) {
             held.push_back(static_cast<uint8_t>(code));
         }
     }
-    if (!g_replay.keys.empty() && g_replay.keys.back().codes == held) {
-        ++g_replay.keys.back().frames;
-    } else {
-        g_replay.keys.push_back(KeyRun{1, std::move(held)});
-    }
+    g_replay.keys.push_back(KeyRun{1, std::move(held)});
 }
 
 void RecordFrameEnd() {

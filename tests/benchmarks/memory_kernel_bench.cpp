@@ -1,6 +1,7 @@
-// The floor under the cost of a frame: a 320x240 background copied into the picture and 60
-// sprites of 16x16 colour-keyed over it, in the plainest code. It runs in the same binary as the
-// game's figures, so their ratio holds on a shared, noisy machine.
+// The floor under the cost of a frame, in the plainest code: a 320x240 background copied into the
+// picture and 60 sprites of 16x16 colour-keyed over it; and, for a frame of the simulator, the
+// background copied and six points moved, as many as the restaurant has people. They run in the
+// same binary as the game's figures, so their ratios hold on a shared, noisy machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -49,5 +50,30 @@ void BM_MemoryKernel(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MemoryKernel)->Unit(benchmark::kMicrosecond);
+
+void BM_SixPointsKernel(benchmark::State& state) {
+    std::vector<uint16_t> background(kWidth * kHeight);
+    for (size_t i = 0; i < background.size(); ++i) {
+        background[i] = static_cast<uint16_t>(i * 2654435761u >> 16 | 1);
+    }
+    std::vector<uint16_t> picture(kWidth * kHeight);
+    struct Point {
+        int x, y, dx, dy;
+    };
+    Point points[6] = {{10, 10, 1, 0},    {50, 40, 0, 1},   {90, 70, -1, 0},
+                       {130, 100, 0, -1}, {170, 130, 1, 1}, {210, 160, -1, -1}};
+    for (auto _ : state) {
+        std::memcpy(picture.data(), background.data(), picture.size() * sizeof(uint16_t));
+        for (Point& point : points) {
+            point.x = (point.x + point.dx + kWidth) % kWidth;
+            point.y = (point.y + point.dy + kHeight) % kHeight;
+            picture[point.y * kWidth + point.x] = 0xffff;
+        }
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_SixPointsKernel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
