@@ -180,8 +180,12 @@ done
 [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] ||
     fail "HIGHSCORE.DAT holds $(cat "$data/HIGHSCORE.DAT"), not $expected"
 leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE.DAT \
-    ! -name poo.cfg ! -name poo.log -printf '%f ')"
+    ! -name poo.cfg ! -name poo.log ! -name replays -printf '%f ')"
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
+# The game just played is kept as one replay, and nothing else is in its folder.
+kept="$(find "$data/replays" -mindepth 1 -printf '%f ' 2>/dev/null)"
+[ "$(find "$data/replays" -mindepth 1 -name '*.replay' | wc -l)" = 1 ] && [ "${kept% }" = "${kept%% *}" ] ||
+    fail "replays/ holds '$kept', not the one game played"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
 
 screen_shows "$scratch" "$top/resources/110.bmp" >/dev/null || fail "the table never came"
