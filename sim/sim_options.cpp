@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -86,109 +87,134 @@ bool ParseWholeNumber(const std::string& text, uint64_t limit, uint64_t& value) 
     return value <= limit;
 }
 
-bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
-    bool haveFrames = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool takesValue = option == "--frames" || option == "--seed" || option == "--frame-ms" ||
-                          option == "--dir" || option == "--keys" || option == "--trace" ||
-                          option == "--shot" || option == "--focus-lost" || option == "--type" ||
-                          option == "--replay";
-        if (option == "--interactive") {
-            options.interactive = true;
-            continue;
-        }
-        if (option == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (option == "--version") {
-            options.version = true;
-            continue;
-        }
-        if (!takesValue) {
-            error = "unknown argument \"" + option + "\"; " + kUsage;
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
-            return false;
-        }
-        std::string value = argv[++i];
-        uint64_t number = 0;
-        if (option == "--frames") {
-            if (!ParseWholeNumber(value, UINT64_MAX / 2, number)) {
-                error = "--frames needs a whole number, not \"" + value + "\"";
-                return false;
-            }
-            options.frames = number;
-            haveFrames = true;
-        } else if (option == "--seed") {
-            if (!ParseWholeNumber(value, UINT32_MAX, number)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
-                return false;
-            }
-            options.seed = static_cast<uint32_t>(number);
-        } else if (option == "--frame-ms" && value.find(',') != std::string::npos) {
-            if (!ParseFramePattern(value, options.framePattern)) {
-                error =
-                    "--frame-ms needs whole milliseconds between the commas, not \"" + value + "\"";
-                return false;
-            }
-        } else if (option == "--replay") {
-            options.replayFile = value;
-        } else if (option == "--frame-ms") {
-            if (!ParseFrameMs(value, options.frameMsNumerator, options.frameMsDenominator)) {
-                error = "--frame-ms needs a positive number of milliseconds, not \"" + value + "\"";
-                return false;
-            }
-        } else if (option == "--dir") {
-            options.dir = value;
-        } else if (option == "--keys") {
-            options.keysFile = value;
-        } else if (option == "--trace") {
-            options.traceFile = value;
-        } else if (option == "--focus-lost") {
-            size_t colon = value.find(':');
-            uint64_t milliseconds = 0;
-            if (colon == std::string::npos ||
-                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number) ||
-                !ParseWholeNumber(value.substr(colon + 1), UINT32_MAX / 2, milliseconds)) {
-                error = "--focus-lost needs FRAME:MILLISECONDS, not \"" + value + "\"";
-                return false;
-            }
-            options.focusLosses.push_back(FocusLoss{number, milliseconds});
-        } else if (option == "--type") {
-            size_t colon = value.find(':');
-            if (colon == std::string::npos ||
-                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number)) {
-                error = "--type needs FRAME:TEXT, not \"" + value + "\"";
-                return false;
-            }
-            options.typed.push_back(TypedText{number, value.substr(colon + 1)});
-        } else {
-            size_t colon = value.find(':');
-            if (colon == std::string::npos || colon + 1 == value.size() ||
-                !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, number)) {
-                error = "--shot needs FRAME:FILE.png, not \"" + value + "\"";
-                return false;
-            }
-            options.shots.push_back(Shot{number, value.substr(colon + 1)});
-        }
+namespace {
+
+// "F:REST": a frame number, a colon and what follows it.
+bool SplitAtFrame(const std::string& value, uint64_t& frame, std::string& rest) {
+    size_t colon = value.find(':');
+    if (colon == std::string::npos ||
+        !ParseWholeNumber(value.substr(0, colon), UINT64_MAX / 2, frame)) {
+        return false;
     }
+    rest = value.substr(colon + 1);
+    return true;
+}
+
+bool TakeFrames(const std::string& value, SimOptions& options, std::string& error) {
+    if (!ParseWholeNumber(value, UINT64_MAX / 2, options.frames)) {
+        error = "--frames needs a whole number, not \"" + value + "\"";
+        return false;
+    }
+    options.framesGiven = true;
+    return true;
+}
+
+bool TakeSeed(const std::string& value, SimOptions& options, std::string& error) {
+    uint64_t seed = 0;
+    if (!ParseWholeNumber(value, UINT32_MAX, seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
+        return false;
+    }
+    options.seed = static_cast<uint32_t>(seed);
+    return true;
+}
+
+bool TakeFrameMs(const std::string& value, SimOptions& options, std::string& error) {
+    if (value.find(',') != std::string::npos) {
+        if (!ParseFramePattern(value, options.framePattern)) {
+            error = "--frame-ms needs whole milliseconds between the commas, not \"" + value + "\"";
+            return false;
+        }
+    } else if (!ParseFrameMs(value, options.frameMsNumerator, options.frameMsDenominator)) {
+        error = "--frame-ms needs a positive number of milliseconds, not \"" + value + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool TakeFocusLost(const std::string& value, SimOptions& options, std::string& error) {
+    FocusLoss loss{0, 0};
+    std::string milliseconds;
+    if (!SplitAtFrame(value, loss.frame, milliseconds) ||
+        !ParseWholeNumber(milliseconds, UINT32_MAX / 2, loss.milliseconds)) {
+        error = "--focus-lost needs FRAME:MILLISECONDS, not \"" + value + "\"";
+        return false;
+    }
+    options.focusLosses.push_back(loss);
+    return true;
+}
+
+bool TakeType(const std::string& value, SimOptions& options, std::string& error) {
+    TypedText typed{0, ""};
+    if (!SplitAtFrame(value, typed.frame, typed.text)) {
+        error = "--type needs FRAME:TEXT, not \"" + value + "\"";
+        return false;
+    }
+    options.typed.push_back(typed);
+    return true;
+}
+
+bool TakeShot(const std::string& value, SimOptions& options, std::string& error) {
+    Shot shot{0, ""};
+    if (!SplitAtFrame(value, shot.frame, shot.path) || shot.path.empty()) {
+        error = "--shot needs FRAME:FILE.png, not \"" + value + "\"";
+        return false;
+    }
+    options.shots.push_back(shot);
+    return true;
+}
+
+// An option that names a file or a folder takes any text.
+template <std::string SimOptions::*field>
+bool TakeText(const std::string& value, SimOptions& options, std::string&) {
+    options.*field = value;
+    return true;
+}
+
+template <bool SimOptions::*field>
+bool TakeSwitch(const std::string&, SimOptions& options, std::string&) {
+    options.*field = true;
+    return true;
+}
+
+// Every option: whether a value follows it, and what it does with it.
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+    bool (*take)(const std::string& value, SimOptions& options, std::string& error);
+};
+
+constexpr OptionRule kOptions[] = {
+    {"--frames", true, TakeFrames},
+    {"--seed", true, TakeSeed},
+    {"--frame-ms", true, TakeFrameMs},
+    {"--dir", true, TakeText<&SimOptions::dir>},
+    {"--keys", true, TakeText<&SimOptions::keysFile>},
+    {"--trace", true, TakeText<&SimOptions::traceFile>},
+    {"--shot", true, TakeShot},
+    {"--focus-lost", true, TakeFocusLost},
+    {"--type", true, TakeType},
+    {"--replay", true, TakeText<&SimOptions::replayFile>},
+    {"--interactive", false, TakeSwitch<&SimOptions::interactive>},
+    {"--help", false, TakeSwitch<&SimOptions::help>},
+    {"--version", false, TakeSwitch<&SimOptions::version>},
+};
+
+// The options that cannot go together, and --frames where nothing else ends the run.
+bool CheckTogether(SimOptions& options, std::string& error) {
     if (options.help || options.version) {
         return true;
     }
     if (!options.replayFile.empty()) {
-        if (haveFrames || options.interactive || !options.keysFile.empty()) {
+        if (options.framesGiven || options.interactive || !options.keysFile.empty()) {
             error = "--replay plays the replay's own frames and keys";
             return false;
         }
         return true;
     }
-    if (!haveFrames && options.interactive) {
+    if (!options.framesGiven && options.interactive) {
         options.frames = UINT64_MAX;  // an interactive run goes on until its input ends
-    } else if (!haveFrames) {
+    } else if (!options.framesGiven) {
         error = std::string("--frames is required; ") + kUsage;
         return false;
     }
@@ -197,4 +223,27 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const OptionRule* rule = std::find_if(
+            std::begin(kOptions), std::end(kOptions),
+            [&option](const OptionRule& candidate) { return option == candidate.name; });
+        if (rule == std::end(kOptions)) {
+            error = "unknown argument \"" + option + "\"; " + kUsage;
+            return false;
+        }
+        if (rule->takesValue && i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        if (!rule->take(rule->takesValue ? argv[++i] : "", options, error)) {
+            return false;
+        }
+    }
+    return CheckTogether(options, error);
 }

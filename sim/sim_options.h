@@ -24,6 +24,7 @@ struct TypedText {
 
 struct SimOptions {
     uint64_t frames = 0;
+    bool framesGiven = false;  // --frames was given, 0 included
     uint32_t seed = 1;
     // Virtual milliseconds per frame as a fraction, so the default 1000/60 is exact.
     uint64_t frameMsNumerator = 1000;
