@@ -3,13 +3,11 @@
 and what it names when the table and the headers part."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
-                     "check-globals.py")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from small_tree import run_check  # noqa: E402
 
 HACKING = """# Hacking
 
@@ -59,18 +57,10 @@ CASES = [
 class CheckGlobals(unittest.TestCase):
     def test_cases(self):
         for case in CASES:
-            with self.subTest(case["what"]), tempfile.TemporaryDirectory() as top:
-                with open(os.path.join(top, "HACKING.md"), "w", encoding="utf-8") as f:
-                    f.write(HACKING)
-                for name, text in case["files"].items():
-                    os.makedirs(os.path.join(top, os.path.dirname(name)), exist_ok=True)
-                    with open(os.path.join(top, name), "w", encoding="utf-8") as f:
-                        f.write(text)
-                run = subprocess.run([sys.executable, CHECK, top], capture_output=True, text=True)
-                faults = [line for line in run.stdout.splitlines() if not line.startswith("globals")]
+            with self.subTest(case["what"]):
+                faults, code, _ = run_check("check-globals.py", HACKING, case["files"], "globals")
                 self.assertEqual(faults, case["faults"])
-                self.assertEqual(run.returncode, 1 if case["faults"] else 0)
-
+                self.assertEqual(code, 1 if case["faults"] else 0)
 
 if __name__ == "__main__":
     unittest.main()

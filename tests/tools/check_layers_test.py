@@ -2,13 +2,11 @@
 """The layer check on small trees of its own: what it lets through and what it names."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
-                     "check-layers.py")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from small_tree import run_check  # noqa: E402
 
 HACKING = """# Hacking
 
@@ -68,25 +66,16 @@ CASES = [
 class CheckLayers(unittest.TestCase):
     def test_cases(self):
         for case in CASES:
-            with self.subTest(case["what"]), tempfile.TemporaryDirectory() as top:
-                with open(os.path.join(top, "HACKING.md"), "w", encoding="utf-8") as f:
-                    f.write(HACKING)
-                for name, text in case["files"].items():
-                    os.makedirs(os.path.join(top, os.path.dirname(name)), exist_ok=True)
-                    with open(os.path.join(top, name), "w", encoding="utf-8") as f:
-                        f.write(text)
-                run = subprocess.run([sys.executable, CHECK, top], capture_output=True, text=True)
-                faults = [line for line in run.stdout.splitlines() if not line.startswith("layers")]
+            with self.subTest(case["what"]):
+                faults, code, _ = run_check("check-layers.py", HACKING, case["files"], "layers")
                 self.assertEqual(faults, case["faults"])
-                self.assertEqual(run.returncode, 1 if case["faults"] else 0)
+                self.assertEqual(code, 1 if case["faults"] else 0)
 
     def test_a_list_without_folders_stops_the_check(self):
-        with tempfile.TemporaryDirectory() as top:
-            with open(os.path.join(top, "HACKING.md"), "w", encoding="utf-8") as f:
-                f.write("# Hacking\n\nNo layers here.\n")
-            run = subprocess.run([sys.executable, CHECK, top], capture_output=True, text=True)
-            self.assertNotEqual(run.returncode, 0)
-            self.assertIn("no layer list", run.stderr)
+        _, code, stderr = run_check("check-layers.py", "# Hacking\n\nNo layers here.\n", {},
+                                    "layers")
+        self.assertNotEqual(code, 0)
+        self.assertIn("no layer list", stderr)
 
 
 if __name__ == "__main__":
