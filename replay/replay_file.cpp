@@ -21,7 +21,9 @@ const char* const kActionWords[kPlayActionCount] = {"up",    "down",  "left",
 // A word of the file in a message, on its one line and not too long.
 std::string Quoted(std::string_view word) {
     constexpr size_t kLongestQuote = 40;
-    return "\"" + Printable(word.substr(0, kLongestQuote)) + "\"";
+    std::string quoted = "\"";
+    quoted += Printable(word.substr(0, kLongestQuote));
+    return quoted += "\"";
 }
 
 bool PlainText(std::string_view text) {
@@ -88,13 +90,16 @@ std::vector<std::string> TimeWords(const std::vector<uint32_t>& times) {
         }
         std::string word;
         for (size_t i = 0; i < bestLength; ++i) {
-            word += (i == 0 ? "" : " ") + std::to_string(times[at + i]);
+            word += i == 0 ? "" : " ";
+            word += std::to_string(times[at + i]);
         }
         if (bestLength > 1) {
-            word = "(" + word + ")";
+            word.insert(word.begin(), '(');
+            word += ')';
         }
         if (bestCount > 1) {
-            word += "*" + std::to_string(bestCount);
+            word += '*';
+            word += std::to_string(bestCount);
         }
         words.push_back(word);
         at += bestLength * bestCount;
@@ -510,7 +515,8 @@ std::string FormatReplay(const Replay& replay) {
     for (int action = 0; action < kPlayActionCount; ++action) {
         out += std::string(" ") + kActionWords[action] + "=";
         for (size_t i = 0; i < replay.controls[action].size(); ++i) {
-            out += (i == 0 ? "" : ",") + KeyWord(replay.controls[action][i]);
+            out += i == 0 ? "" : ",";
+            out += KeyWord(replay.controls[action][i]);
         }
     }
     out += "\nframes " + std::to_string(replay.frameDeltas.size()) + "\n";
@@ -518,7 +524,8 @@ std::string FormatReplay(const Replay& replay) {
     for (const KeyRun& run : replay.keys) {
         out += "keys " + std::to_string(run.frames);
         for (uint8_t code : run.codes) {
-            out += " " + KeyWord(code);
+            out += ' ';
+            out += KeyWord(code);
         }
         out += "\n";
     }
