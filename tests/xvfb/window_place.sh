@@ -54,6 +54,20 @@ expect_geometry() {
     fail "$what: the window is at $now, not $wanted"
 }
 
+# changed_geometry BEFORE waits until the window has left BEFORE and stands still (the same place
+# twice in a row) and prints where it stands: with a window manager the frame decides where. It
+# returns 1 when the window stays where it was for ten seconds.
+changed_geometry() {
+    local last="" now=""
+    for _ in $(seq 100); do
+        now="$(geometry)"
+        [ "$now" != "$1" ] && [ "$now" = "$last" ] && echo "$now" && return
+        last="$now"
+        sleep 0.1
+    done
+    return 1
+}
+
 press() {
     xdotool windowfocus "$window" key "$1" 2>/dev/null
 }
@@ -82,9 +96,9 @@ expect_stored() {
 # Where the window stands: the display server's numbers, with a frame around it or without.
 start --window
 [ "$manager" = none ] && expect_geometry "192 144 640 480" "the first window"
+first="$(geometry)"
 xdotool windowsize "$window" 960 720 windowmove "$window" 40 24
-sleep 0.5
-moved="$(geometry)"
+moved="$(changed_geometry "$first")" || fail "moved and sized: the window stayed at $first"
 [ "$manager" = none ] && expect_geometry "40 24 960 720" "moved and sized"
 quit
 expect_stored "40 24 960 720" "left as a window"
@@ -96,8 +110,7 @@ expect_geometry "0 0 1024 768" "full screen"
 press F11
 expect_geometry "$moved" "back from full screen"
 xdotool windowmove "$window" 50 40
-sleep 0.5
-movedAgain="$(geometry)"
+movedAgain="$(changed_geometry "$moved")" || fail "moved again: the window stayed at $moved"
 press F11
 expect_geometry "0 0 1024 768" "full screen again"
 quit
