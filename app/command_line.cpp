@@ -116,7 +116,7 @@ int RunCommandLine(int argc, const char* const* argv) {
         PlatformUseParentConsole();
     }
     if (!parsed) {
-        std::fprintf(stderr, "poo: %s\n", error.c_str());
+        TellFailedStart(error);
         return kBadCommandLine;
     }
     if (line.version) {
@@ -127,7 +127,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     std::string whyNot;
     if (!line.help && !line.dataFolder.empty() && !PlatformMakeFolder(line.dataFolder, whyNot)) {
         PlatformUseParentConsole();
-        Tell("--dir " + Quoted(line.dataFolder) + ": " + whyNot);
+        TellFailedStart("--dir " + Quoted(line.dataFolder) + ": " + whyNot);
         return kBadCommandLine;
     }
     // The usage names the keys in force, the player's own among them.

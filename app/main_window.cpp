@@ -2,12 +2,9 @@
 // ends only when the window has been told to go.
 #include "app/main_window.h"
 
-#include "app/settings_file.h"
-
-#include <cstdio>
-
 #include "app/frame_driver.h"
 #include "app/settings_file.h"
+#include "core/notice.h"
 #include "platform/platform.h"
 #include "replay/replay_frames.h"
 #include "video/bmp_decoder.h"
@@ -65,12 +62,12 @@ bool StartProgram(bool fullScreen, bool verbose) {
     ClearWindowMessages();
     g_loopEnded = false;
     if (!PlatformOpenWindow("Poo", fullScreen, StoredWindowPlace())) {
-        std::fprintf(stderr, "poo: no display to open the game's window on (%s)\n",
-                     PlatformLastError());
+        TellFailedStart(std::string("no display to open the game's window on (") +
+                        PlatformLastError() + ")");
         return false;
     }
     if (verbose) {
-        std::fprintf(stderr, "poo: the picture is %s\n", PlatformPresenting());
+        Tell(std::string("the picture is ") + PlatformPresenting());
     }
     SetWindowIcon();
     InitializeGame();

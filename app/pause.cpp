@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
+#include "screens/title_notice.h"
 #include "video/display.h"
 #include "video/font.h"
 
@@ -93,7 +94,7 @@ bool PauseStep() {
     }
     g_paused = paused;
     if (paused) {
-        PlatformPresent(g_pausedPicture.data());
+        PresentPicture(g_pausedPicture.data(), ScreenNoticeOver());
     }
     return paused;
 }

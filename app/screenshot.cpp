@@ -1,12 +1,14 @@
 #include "app/screenshot.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/data_folder.h"
+#include "core/notice.h"
+#include "core/printable.h"
 #include "input/keyboard.h"
 #include "platform/platform.h"
+#include "screens/title_notice.h"
 #include "video/display.h"
 #include "video/png_encoder.h"
 
@@ -29,12 +31,27 @@ std::string FreeName(const std::string& folder) {
     return name;
 }
 
+// The line on the screen names the file within the data folder, or by its name alone where that
+// is too long for the line (a second picture of the same second); the told line names it whole.
+std::string ShownLine(const std::string& path) {
+    std::string line = "Saved " + PlatformPathText(path.substr(DataFolder().size()));
+    if (line.size() > kScreenNoticeLength) {
+        line = "Saved " + path.substr(path.rfind('/') + 1);
+    }
+    return line;
+}
+
+void TellNotSaved(const std::string& line) {
+    TellOnScreen(line, "The screenshot could not be saved");
+}
+
 bool Save(const std::string& path, const uint16_t* pixels, int scale) {
     std::string whyNot;
     if (PlatformReplaceFile(path, EncodePng(pixels, kScreenWidth, kScreenHeight, scale), whyNot)) {
         return true;
     }
-    std::fprintf(stderr, "poo: cannot save the screenshot %s: %s\n", path.c_str(), whyNot.c_str());
+    TellNotSaved("cannot save the screenshot " + Printable(PlatformPathText(path)) + ": " +
+                 Printable(whyNot));
     return false;
 }
 
@@ -44,8 +61,8 @@ void TakeScreenshot() {
     std::string folder = DataFolder() + "screenshots/";
     std::string whyNot;
     if (!PlatformMakeFolder(folder, whyNot)) {
-        std::fprintf(stderr, "poo: cannot make the folder %s for screenshots: %s\n", folder.c_str(),
-                     whyNot.c_str());
+        TellNotSaved("cannot make the folder " + Printable(PlatformPathText(folder)) +
+                     " for screenshots: " + Printable(whyNot));
         return;
     }
     const uint16_t* pixels = g_primarySurface->pixels.data();
@@ -56,12 +73,14 @@ void TakeScreenshot() {
     if (!Save(small, pixels, 1)) {
         return;
     }
-    if (scale == 1) {
-        std::printf("poo: screenshot saved as %s\n", small.c_str());
-    } else if (Save(large, pixels, scale)) {
-        std::printf("poo: screenshot saved as %s and %s\n", small.c_str(), large.c_str());
+    std::string told = "screenshot saved as " + Printable(PlatformPathText(small));
+    if (scale > 1) {
+        if (!Save(large, pixels, scale)) {
+            return;
+        }
+        told += " and " + Printable(PlatformPathText(large));
     }
-    std::fflush(stdout);
+    TellOnScreen(told, ShownLine(small));
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 namespace {
 
 constexpr uint32_t kNoticeMilliseconds = 6000;
+// Long enough to read a file's name once, short enough not to stand in the way of play.
+constexpr uint32_t kScreenNoticeMilliseconds = 2500;
 
 std::string g_notice;
 uint32_t g_noticeAge = 0;
+// Counted on the machine's clock, which runs on through a pause as the player's time does.
+std::string g_screenNotice;
+uint32_t g_screenNoticeShownAt = 0;
 
 }  // namespace
 
@@ -29,6 +34,23 @@ void TellPlayer(const std::string& line, const std::string& shown) {
     ShowOnTitle(shown);
 }
 
+void TellFailedStart(const std::string& line) {
+    Tell(line);
+    PlatformShowFailedStart("poo: " + line);
+}
+
+void TellOnScreen(const std::string& line, const std::string& shown) {
+    Tell(line);
+    g_screenNotice = shown;
+    g_screenNoticeShownAt = PlatformMilliseconds();
+}
+
+const std::string& ScreenNotice() {
+    static const std::string kNone;
+    bool current = PlatformMilliseconds() - g_screenNoticeShownAt < kScreenNoticeMilliseconds;
+    return current ? g_screenNotice : kNone;
+}
+
 const std::string& TitleNotice() {
     static const std::string kNone;
     return g_noticeAge < kNoticeMilliseconds ? g_notice : kNone;
@@ -42,4 +64,5 @@ void AgeTitleNotice(uint32_t milliseconds) {
 void ResetNotices() {
     g_notice.clear();
     g_noticeAge = 0;
+    g_screenNotice.clear();
 }

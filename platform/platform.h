@@ -166,6 +166,12 @@ void PlatformLog(const std::string& line);
 // The text of --help and --version reaches the console the player started the game from, also
 // where the program has no console of its own.
 void PlatformUseParentConsole();
+// A start that fails, told where a player without a console looks: on Windows a box with the
+// line, closed by the player before the program ends; nothing more where standard error is the
+// place to look.
+void PlatformShowFailedStart(const std::string& line);
+// A path as the system writes it, for a message: with Windows' own separators on Windows.
+std::string PlatformPathText(const std::string& path);
 // The current folder, for a message that says where files go.
 std::string PlatformCurrentFolder();
 // The folder of the running executable as the system tells it, ending in its separator.

@@ -9,6 +9,7 @@
 #include "replay/replay_mark.h"
 #include "replay/title_demo.h"
 #include "scores/high_score_file.h"
+#include "screens/title_notice.h"
 #include "video/display.h"
 
 namespace {
@@ -104,7 +105,7 @@ void ReplayFlip() {
     } else if (PlaybackActive() && PlaybackKindNow() != PlaybackCheck) {
         FlipScreenWithMark(Mark());
     } else {
-        FlipScreen();
+        FlipScreen(ScreenNoticeOver());
     }
 }
 

@@ -17,7 +17,8 @@ int ReplayFramesThisPass();
 // end stands still).
 bool ReplayBeforeHandler();
 void ReplayAfterHandler();
-// Shows the frame: with the mark of a replay or a demo over it while one plays.
+// Shows the frame: with the mark of a replay or a demo over it while one plays, and F12's line
+// while there is one.
 void ReplayFlip();
 // The program ends.
 void ReplayAtShutdown();

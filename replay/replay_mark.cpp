@@ -1,9 +1,9 @@
 #include "replay/replay_mark.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/platform.h"
+#include "screens/title_notice.h"
 #include "video/font.h"
 
 namespace {
@@ -12,8 +12,9 @@ constexpr int32_t kMarkAdvance = 9;
 constexpr int32_t kMarkHeight = 16;
 constexpr int32_t kMarkMargin = 2;
 
-// The marked picture, kept while the platform may look at it, until the next.
-std::vector<uint16_t> g_shown;
+// The lines over the picture being shown.
+std::string g_first;
+std::string g_second;
 
 // A line in the lower right corner, clear of the name typed at the end, on black so that it reads
 // over any picture.
@@ -28,15 +29,16 @@ void DrawLine(const std::string& text, int32_t top) {
     DrawText(text.c_str());
 }
 
-// The text settings are the game's; the mark borrows them and gives them back.
-void DrawLines(const std::string& first, const std::string& second) {
+// The text settings are the game's; the mark borrows them and gives them back. F12's line, when
+// there is one, goes over it for its couple of seconds, as over any picture.
+void DrawLines() {
+    const std::string& first = g_first;
+    const std::string& second = g_second;
     TextBox box = g_textBox;
     int32_t advance = g_charAdvance;
     int32_t lineHeight = g_lineHeight;
     SetCharAdvance(kMarkAdvance);
     SetLineHeight(kMarkHeight);
-    LockBackBuffer();
-    UnlockBackBuffer();
     int32_t top = kScreenHeight - kMarkHeight * (second.empty() ? 1 : 2);
     DrawLine(first, top);
     if (!second.empty()) {
@@ -45,27 +47,21 @@ void DrawLines(const std::string& first, const std::string& second) {
     g_textBox = box;
     g_charAdvance = advance;
     g_lineHeight = lineHeight;
+    if (DrawOver notice = ScreenNoticeOver()) {
+        notice();
+    }
 }
 
 }  // namespace
 
 void FlipScreenWithMark(const std::string& mark) {
-    LockBackBuffer();
-    UnlockBackBuffer();
-    std::vector<uint16_t> unmarked = g_backBuffer->pixels;
-    DrawLines(mark, "");
-    g_shown = std::move(g_backBuffer->pixels);
-    g_backBuffer->pixels = std::move(unmarked);
-    // As FlipScreen does: the buffers swap, and the back buffer keeps the picture shown before.
-    std::swap(g_primarySurface->pixels, g_backBuffer->pixels);
-    PlatformPresent(g_shown.data());
+    g_first = mark;
+    g_second.clear();
+    FlipScreen(DrawLines);
 }
 
 void ShowAgainWithMark(const std::string& mark, const std::string& more) {
-    std::vector<uint16_t> game = g_backBuffer->pixels;
-    g_backBuffer->pixels = g_primarySurface->pixels;
-    DrawLines(mark, more);
-    g_shown = std::move(g_backBuffer->pixels);
-    g_backBuffer->pixels = std::move(game);
-    PlatformPresent(g_shown.data());
+    g_first = mark;
+    g_second = more;
+    PresentPicture(g_primarySurface->pixels.data(), DrawLines);
 }

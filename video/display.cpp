@@ -40,6 +40,8 @@ Surface* NewSurface(int32_t width, int32_t height, bool colorKey) {
 // such as a background, makes it needless; anything else has it done first.
 bool g_clearPending = false;
 uint16_t g_clearColor = 0;
+// The picture as shown with something drawn over it, kept until the next one is shown.
+std::vector<uint16_t> g_shownCopy;
 
 void Fill(Surface& surface, uint16_t color) {
     if ((color & 0xff) == (color >> 8)) {
@@ -239,14 +241,28 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
     return 0;
 }
 
-bool FlipScreen() {
+void PresentPicture(const uint16_t* pixels, DrawOver drawOver) {
+    if (drawOver == nullptr || g_backBuffer == nullptr || g_backBufferBits != nullptr) {
+        PlatformPresent(pixels);
+        return;
+    }
+    g_shownCopy.assign(pixels, pixels + g_backBuffer->pixels.size());
+    std::swap(g_backBuffer->pixels, g_shownCopy);
+    bool clearPending = std::exchange(g_clearPending, false);
+    drawOver();
+    g_clearPending = clearPending;
+    std::swap(g_backBuffer->pixels, g_shownCopy);
+    PlatformPresent(g_shownCopy.data());
+}
+
+bool FlipScreen(DrawOver drawOver) {
     if (g_backBufferBits != nullptr || g_backBuffer == nullptr || g_primarySurface == nullptr) {
         return false;
     }
     FinishPendingClear();
     // After a flip the back buffer holds the picture shown before, as a flipping chain leaves it.
     std::swap(g_primarySurface->pixels, g_backBuffer->pixels);
-    PlatformPresent(g_primarySurface->pixels.data());
+    PresentPicture(g_primarySurface->pixels.data(), drawOver);
     return true;
 }
 

@@ -41,7 +41,12 @@ Clipper* AttachClipper(Surface* surface, int32_t count, const Rect* rects);
 // 0, or negative without a surface. The back buffer's clear is done by the next blit, lock or
 // flip, and left out when that is a picture over the whole screen.
 int32_t FillSurface(Surface* surface, uint16_t color);
-bool FlipScreen();
+// Drawn over the picture only as it is shown, through the back buffer onto a copy of it: the
+// game's own pictures, the next frame's back buffer and the screenshots never hold it.
+using DrawOver = void (*)();
+// Hands the picture to the platform, with 'drawOver' (when given) drawn over it.
+void PresentPicture(const uint16_t* pixels, DrawOver drawOver);
+bool FlipScreen(DrawOver drawOver = nullptr);
 bool CreateSurface(int32_t width, int32_t height, Surface** result);
 void ReleaseSurface(Surface*& surface);  // deletes and nulls; a null surface is fine
 bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);

@@ -43,6 +43,9 @@ void HeadlessSetPictureScale(int scale);
 // The last picture shown, 320x240 pixels of 5-6-5, and how many have been shown.
 const uint16_t* HeadlessFrame();
 uint32_t HeadlessPresentCount();
+// The line the last failed start showed as the platform shows one (on Windows a box); empty
+// when none failed.
+const std::string& HeadlessFailedStart();
 
 // Voices started (by slot) since the last call, in order.
 std::vector<int> HeadlessTakeVoicesStarted();

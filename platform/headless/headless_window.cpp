@@ -29,6 +29,7 @@ struct HeadlessMachine {
     uint32_t presentCount = 0;
     std::string programFolder;
     std::string noDataFolder;  // why there is no data folder, as a machine may have none
+    std::string failedStart;   // the line a failed start showed, as a box would
 };
 
 HeadlessMachine g_machine;
@@ -90,6 +91,13 @@ const uint16_t* HeadlessFrame() {
 }
 uint32_t HeadlessPresentCount() {
     return g_machine.presentCount;
+}
+const std::string& HeadlessFailedStart() {
+    return g_machine.failedStart;
+}
+
+void PlatformShowFailedStart(const std::string& line) {
+    g_machine.failedStart = line;
 }
 
 bool PlatformOpenWindow(const char*, bool fullScreen, const WindowPlace& place) {

@@ -5,3 +5,7 @@
 void PlatformLog(const std::string&) {}
 
 void PlatformUseParentConsole() {}
+
+std::string PlatformPathText(const std::string& path) {
+    return path;
+}

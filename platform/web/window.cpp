@@ -35,6 +35,8 @@ void PlatformCloseWindow() {}
 
 // The page's style hides the cursor over the picture.
 void PlatformHideCursor() {}
+// The line is on the browser's console already, as standard error is there.
+void PlatformShowFailedStart(const std::string&) {}
 
 // The page's icon is its own file.
 void PlatformSetIcon(int, int, const uint16_t*) {}

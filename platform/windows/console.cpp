@@ -2,6 +2,7 @@
 // and --help and --version write into the console of a command prompt that started it.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,4 +66,10 @@ void PlatformUseParentConsole() {
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
     }
+}
+
+std::string PlatformPathText(const std::string& path) {
+    std::string text = path;
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
 }

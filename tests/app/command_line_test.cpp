@@ -117,6 +117,7 @@ TEST_F(CommandLineRun, VersionIsPrintedAlone) {
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out, "poo 1.0.0\n");
     EXPECT_EQ(err, "");
+    EXPECT_EQ(HeadlessFailedStart(), "");
     ExpectNothingShownOrWritten();
 }
 
@@ -163,13 +164,16 @@ TEST_F(CommandLineRun, BadOptionIsOneLineAndExitCodeTwo) {
     EXPECT_EQ(Run({"--help", "--frames"}), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "poo: unknown option \"--frames\" (poo --help lists the options)\n");
+    EXPECT_EQ(HeadlessFailedStart() + "\n", err) << "the same line where the platform shows it";
     EXPECT_EQ(Run({"--dir"}), 2);
     EXPECT_EQ(err, "poo: --dir needs a folder\n");
+    EXPECT_EQ(HeadlessFailedStart() + "\n", err);
     ExpectNothingShownOrWritten();
 }
 
 // --dir naming a folder that is not there: it is made, as the data folder is; one that cannot be
-// had is refused before anything is shown, in one line with exit code 2.
+// had is refused before anything is shown, in one line with exit code 2, which the platform also
+// shows its own way (on Windows in a box).
 TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
     const std::string kLong(300, 'n');
     struct Case {
@@ -193,6 +197,8 @@ TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
         HeadlessPostClose();
         EXPECT_EQ(Run({"--dir", c.dir.c_str()}), c.code);
         EXPECT_EQ(err, c.said);
+        EXPECT_EQ(HeadlessFailedStart() + (c.code == 0 ? "" : "\n"), c.said)
+            << "a refused folder shown as the platform shows a failed start";
         if (c.code == 0) {
             EXPECT_TRUE(std::filesystem::exists(folder.Path() + c.dir + "/HIGHSCORE.DAT"));
         } else {

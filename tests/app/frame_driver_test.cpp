@@ -103,11 +103,14 @@ TEST_F(FrameDriverTest, WeeksOnTheTitleScreenStillLeaveEveryLogicStep) {
     EXPECT_LT(g_poo->GetStomach(), stomach);  // it empties by itself, a unit each 41 steps
 }
 
+// Said on standard error, and shown as the platform shows a start that failed (on Windows a box).
 TEST_F(FrameDriverTest, WithoutADisplayTheProgramSaysSoAndFails) {
     HeadlessSetDisplayAvailable(false);
     testing::internal::CaptureStderr();
     EXPECT_NE(RunProgram(), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("no display"), std::string::npos);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no display"), std::string::npos);
+    EXPECT_EQ(HeadlessFailedStart() + "\n", said);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// F12 on the headless machine: the files it writes, their names, and the line that names them.
+// F12 on the headless machine: the files it writes, their names, the line that names them, and the
+// short line at the foot of the picture that tells the player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/main_window.h"
 #include "core/data_folder.h"
+#include "core/notice.h"
 #include "input/keyboard.h"
 #include "platform/headless/headless.h"
 #include "tests/support/fixture_files.h"
@@ -30,16 +32,16 @@ class Screenshot : public ::testing::Test {
         HeadlessSetProgramFolder("");
         HeadlessReset();
     }
-    // One pass of the main loop with these keys held; what it printed on standard output.
+    // One pass of the main loop with these keys held; what it told on standard error.
     std::string Pass(std::initializer_list<uint8_t> keys = {}) {
         HeadlessReleaseAllKeys();
         for (uint8_t key : keys) {
             HeadlessSetKey(key, true);
         }
         HeadlessSetTime(static_cast<uint32_t>(frame++ * 1000 / 60));
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         RunMessageLoopPass();
-        return testing::internal::GetCapturedStdout();
+        return testing::internal::GetCapturedStderr();
     }
     std::vector<uint16_t> Shown() const {
         return std::vector<uint16_t>(HeadlessFrame(), HeadlessFrame() + 320 * 240);
@@ -55,6 +57,7 @@ TEST_F(Screenshot, F12KeepsThePictureShownAtBothScales) {
     std::string said = Pass({DIK_F12});
     std::string name = Shots() + "poo-2000-01-01_00-00-03";
     EXPECT_EQ(said, "poo: screenshot saved as " + name + ".png and " + name + "-3x.png\n");
+    EXPECT_EQ(ScreenNotice(), "Saved screenshots/poo-2000-01-01_00-00-03.png");
     EXPECT_EQ(ReadText(name + ".png"), EncodePng(shown.data(), 320, 240, 1));
     EXPECT_EQ(ReadText(name + "-3x.png"), EncodePng(shown.data(), 320, 240, 3));
 }
@@ -66,6 +69,8 @@ TEST_F(Screenshot, OnePerPressAndAPictureOfTheSameSecondGetsANumber) {
     Pass();
     std::string said = Pass({DIK_F12});
     EXPECT_EQ(said, "poo: screenshot saved as " + Shots() + "poo-2000-01-01_00-00-03-2.png\n");
+    // Too long for the line with its folder: the screen names the file alone.
+    EXPECT_EQ(ScreenNotice(), "Saved poo-2000-01-01_00-00-03-2.png");
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Shots())) {
         files += entry.path().extension() == ".png" ? 1 : 0;
@@ -88,15 +93,14 @@ TEST_F(Screenshot, APausedGameIsKeptUndimmed) {
 TEST_F(Screenshot, AFolderThatCannotBeMadeIsToldOnStandardError) {
     WriteText(folder.Path() + "file", "");
     ChooseDataFolder(folder.Path() + "file/deeper");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Pass({DIK_F12}), "");
-    std::string said = testing::internal::GetCapturedStderr();
+    std::string said = Pass({DIK_F12});
     EXPECT_NE(
         said.find("cannot make the folder " + folder.Path() +
                   "file/deeper/screenshots/ for screenshots: it or a folder on the way to it is a "
                   "file"),
         std::string::npos)
         << said;
+    EXPECT_EQ(ScreenNotice(), "The screenshot could not be saved");
 }
 
 }  // namespace
