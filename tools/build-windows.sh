@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows and writes dist/poo-<version>-windows-x64.zip: poo.exe,
-# SDL2.dll, SDL2_mixer.dll (all three stripped), sound/, music/, LICENSE, README.txt and licences/
+# SDL2.dll, SDL2_mixer.dll (all three stripped), sound/, music/, LICENSE.txt, README.txt and licences/
 # with the notices of what poo.exe and the DLLs hold besides our code, in one folder. The same
 # sources make the same zip: the programs' time stamps and the entries' times are the date
 # tools/source-date.sh gives, the entries in the order of their names.
@@ -49,7 +49,7 @@ cp -r "$top/assets/sound" "$top/assets/music" "$stage/"
 notepad() {
     sed 's/$/\r/' "$1" >"$2"
 }
-notepad "$top/LICENSE" "$stage/LICENSE"
+notepad "$top/LICENSE" "$stage/LICENSE.txt"
 sed -e "s/@VERSION@/$version/" "$top/packaging/windows/README.txt.in" >"$build/README.txt"
 notepad "$build/README.txt" "$stage/README.txt"
 # The notices as Debian gives them: of the sources the DLLs are built from (SDL2_mixer's holds

@@ -18,8 +18,11 @@ void QuitSdlPart(Uint32 part);
 SDL_Window* GameWindow();
 
 // The place the window takes as a window: the one asked for, on a screen that shows it whole and
-// no bigger than that screen, or 640x480 in the middle of the first screen.
+// no bigger than that screen, or 640x480 at the desktop's scale in the middle of the first screen.
 SDL_Rect FitWindowPlace(const WindowPlace& wanted);
+// How many of the screen's pixels the desktop gives a pixel of a program that does not scale
+// itself, as a percentage: 100 where the desktop is not scaled, 150 for Windows at 144 DPI.
+int DesktopScalePercent(int display);
 // How far the window manager's frame puts the window right of and below where it was asked to be.
 SDL_Point FrameSize(SDL_Window* window);
 

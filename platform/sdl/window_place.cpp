@@ -8,16 +8,18 @@
 
 namespace {
 
-constexpr int kDefaultWidth = 640;
-constexpr int kDefaultHeight = 480;
+constexpr int kDefaultScale = 2;
+constexpr int kDefaultWidth = kScreenWidth * kDefaultScale;
+constexpr int kDefaultHeight = kScreenHeight * kDefaultScale;
 
-// The usable part of the screen that shows most of the place, or of the first screen.
-SDL_Rect ScreenFor(const SDL_Rect& place) {
+// The usable part of the screen that shows most of the place, or of the first screen; 'display'
+// is that screen's number.
+SDL_Rect ScreenFor(const SDL_Rect& place, int* display = nullptr) {
     SDL_Rect best{0, 0, kDefaultWidth, kDefaultHeight};
     int bestArea = -1;
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
         SDL_Rect bounds{};
-        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) {
+        if (SDL_GetDisplayUsableBounds(index, &bounds) != 0) {
             continue;
         }
         SDL_Rect shown{};
@@ -25,9 +27,28 @@ SDL_Rect ScreenFor(const SDL_Rect& place) {
         if (area > bestArea) {
             best = bounds;
             bestArea = area;
+            if (display != nullptr) {
+                *display = index;
+            }
         }
     }
     return best;
+}
+
+// 640x480 at the desktop's scale, counted in the screen's pixels: the largest whole scale of the
+// picture within that and within the screen; a screen too small for twice the picture gets what
+// room it has, as ever.
+SDL_Rect FirstPlace() {
+    int display = 0;
+    SDL_Rect screen = ScreenFor(SDL_Rect{0, 0, 1, 1}, &display);
+    int fits = std::min(screen.w / kScreenWidth, screen.h / kScreenHeight);
+    int scaled = kDefaultScale * DesktopScalePercent(display) / 100;
+    int scale = std::max(kDefaultScale, std::min(scaled, fits));
+    SDL_Rect place{0, 0, std::min(kScreenWidth * scale, screen.w),
+                   std::min(kScreenHeight * scale, screen.h)};
+    place.x = screen.x + (screen.w - place.w) / 2;
+    place.y = screen.y + (screen.h - place.h) / 2;
+    return place;
 }
 
 int Within(int position, int length, int start, int room) {
@@ -38,11 +59,7 @@ int Within(int position, int length, int start, int room) {
 
 SDL_Rect FitWindowPlace(const WindowPlace& wanted) {
     if (wanted.width <= 0 || wanted.height <= 0) {
-        SDL_Rect screen = ScreenFor(SDL_Rect{0, 0, 1, 1});
-        SDL_Rect place{0, 0, std::min(kDefaultWidth, screen.w), std::min(kDefaultHeight, screen.h)};
-        place.x = screen.x + (screen.w - place.w) / 2;
-        place.y = screen.y + (screen.h - place.h) / 2;
-        return place;
+        return FirstPlace();
     }
     SDL_Rect place{wanted.x, wanted.y, std::max(wanted.width, kScreenWidth),
                    std::max(wanted.height, kScreenHeight)};

@@ -74,21 +74,23 @@ def read_png(path):
 
 
 def read_xwd(path):
-    """A screenshot by `xwd -root`: 32 bits a pixel, blue first in each."""
+    """A screenshot by `xwd -root`: 32 bits a pixel, blue first in each; or 24, as xwd writes the
+    screen while Wine has a window on it."""
     data = open(path, "rb").read()
     fields = struct.unpack_from(">25I", data, 0)
     header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
     bits, line_bytes, colours = fields[11], fields[12], fields[19]
-    if bits != 32 or byte_order != 0:
-        raise SystemExit(f"{path}: only 32-bit little-endian screens are read")
+    if bits not in (24, 32) or byte_order != 0:
+        raise SystemExit(f"{path}: only 24- and 32-bit little-endian screens are read")
+    step = bits // 8
     start = header_size + 12 * colours
     rgb = bytearray(3 * width * height)
     for y in range(height):
-        line = data[start + y * line_bytes:start + y * line_bytes + 4 * width]
+        line = data[start + y * line_bytes:start + y * line_bytes + step * width]
         row = 3 * width * y
-        rgb[row:row + 3 * width:3] = line[2::4]
-        rgb[row + 1:row + 3 * width:3] = line[1::4]
-        rgb[row + 2:row + 3 * width:3] = line[0::4]
+        rgb[row:row + 3 * width:3] = line[2::step]
+        rgb[row + 1:row + 3 * width:3] = line[1::step]
+        rgb[row + 2:row + 3 * width:3] = line[0::step]
     return Picture(width, height, rgb)
 
 

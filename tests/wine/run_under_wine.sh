@@ -4,11 +4,16 @@
 #   1. the Windows test program (the file services and HIGHSCORE.DAT the Windows way);
 #   2. poo.exe unpacked from the zip into a folder with a non-ASCII name, as a player would:
 #      the title picture shows; Escape at the menu of a first start ends it with exit code 0 and
-#      leaves the default table in the prefix's %APPDATA%\poo\HIGHSCORE.DAT;
+#      leaves the default table in the prefix's %APPDATA%\poo\HIGHSCORE.DAT; F12 on the title
+#      shows its line below the floor, over what the picture it saved has there, and poo.log
+#      names both pictures with Windows' separators; a --dir that cannot be made shows a box
+#      titled Poo and the line in poo.log, and ends with exit code 2 once the box is closed;
+#      the first window is 640x480 at 96 DPI and 960x720 at 144 DPI (Windows at 150 %);
 #   3. started again: a volume step saves the settings in %APPDATA%\poo\;
 #      a game lost at once (three belches empty the stomach) enters the table kept there, whose
 #      last place holds a score below zero, and the new HIGHSCORE.DAT replaces the old one; Escape
-#      from the table and again at the menu ends the program with exit code 0; and the sounds and
+#      from the table and again at the menu ends the program with exit code 0; F12 in play shows
+#      its line and names the pictures in poo.log as on the title; and the sounds and
 #      tunes it played, written to a file by SDL's disk audio driver for want of a sound card,
 #      are more than silence.
 # Usage: tests/wine/run_under_wine.sh ZIP TEST_PROGRAM.exe
@@ -56,7 +61,7 @@ folder="$scratch/Zoë's games"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 program="$(find "$folder" -name poo.exe)"
-for file in SDL2.dll SDL2_mixer.dll LICENSE README.txt sound music; do
+for file in SDL2.dll SDL2_mixer.dll LICENSE.txt README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
 files="$top/tests/support/game_files.py"
@@ -118,21 +123,93 @@ quit_game() {
     [ "$status" -eq 0 ] || fail "poo.exe ended with exit code $status: $(cat "$scratch/poo.log")"
 }
 
-# --version answers on the console it was started from; a --dir that cannot be made is refused
-# with exit code 2, and the line also goes to %APPDATA%\poo\poo.log for a player without one.
+# window_titled TITLE: the id of the first window of that title, once there is one; it returns 1
+# when none came in thirty seconds or poo.exe ended first.
+window_titled() {
+    local window
+    for _ in $(seq 150); do
+        window="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)"
+        [ -n "$window" ] && echo "$window" && return 0
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+# The size of a window, as WIDTHxHEIGHT.
+window_size() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+}
+# notice_shown SAVED.png: the screen shows F12's line over the picture F12 saved.
+notice_shown() {
+    xwd -root -silent >"$scratch/shot.xwd" &&
+        python3 "$here/notice_line.py" "$scratch/shot.xwd" "$1" >"$scratch/share"
+}
+# f12_told WHERE: F12 saves the picture, its line shows on the screen, and poo.log names the
+# picture at 320x240 and at the screen's scale, with Windows' separators only.
+f12_told() {
+    local saved="" told
+    rm -rf "$data/screenshots"
+    xdotool key F12
+    for _ in $(seq 100); do
+        saved="$(find "$data/screenshots" -name 'poo-*[0-9].png' 2>/dev/null | head -n 1)"
+        [ -n "$saved" ] && break
+        sleep 0.1
+    done
+    [ -n "$saved" ] || fail "F12 on $1 saved no picture in $data/screenshots"
+    wait_for "F12's line on $1" notice_shown "$saved"
+    cat "$scratch/share"
+    told="$(tr -d '\r' <"$data/poo.log" | grep 'poo: screenshot saved as ' | tail -n 1)"
+    grep -q -E '^poo: screenshot saved as C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+\.png and C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+-[0-9]+x\.png$' <<<"$told" ||
+        fail "poo.log does not name the pictures of F12 on $1: $told"
+    echo "F12 on $1 showed its line and poo.log says: $told"
+}
+# first_window_at DPI: the size of the first window poo.exe opens with --window while Windows'
+# scale is DPI (96 for 100 %); the program is stopped once it is known, keeping nothing.
+first_window_at() {
+    local window
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    (cd "$scratch/work" && SDL_AUDIODRIVER=dummy exec wine "$program" --window \
+        >"$scratch/poo.log" 2>&1) &
+    game=$!
+    window="$(window_titled Poo)" || fail "no window at $1 DPI: $(cat "$scratch/poo.log")"
+    window_size "$window"
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    game=""
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+}
+
+# --version answers on the console it was started from. A --dir that cannot be made stops the
+# start with exit code 2: the line shows in a box titled Poo, which the player closes, and goes
+# to %APPDATA%\poo\poo.log as well.
 [ "$(wine "$program" --version | tr -d '\r')" = "poo 1.0.0" ] || fail "poo.exe --version said nothing"
 touch "$scratch/work/afile"
+(cd "$scratch/work" && exec wine "$program" --dir 'afile\scores') >"$scratch/refused.log" 2>&1 &
+game=$!
+box="$(window_titled Poo)" || fail "no box told of the refused --dir: $(cat "$scratch/refused.log")"
+size="$(window_size "$box")"
+[ "${size#*x}" -lt 240 ] || fail "the window that came for the refused --dir is no box but $size"
+kill -0 "$game" 2>/dev/null || fail "poo.exe did not wait for the box to be closed"
+xdotool windowfocus --sync "$box" key Return
 status=0
-(cd "$scratch/work" && wine "$program" --dir 'afile\scores') >"$scratch/refused.log" 2>&1 ||
-    status=$?
+wait "$game" || status=$?
+game=""
 [ "$status" -eq 2 ] || fail "--dir under a file ended with $status: $(cat "$scratch/refused.log")"
 grep -q 'poo: --dir "afile\\scores": ' "$data/poo.log" ||
     fail "the refused --dir is not in $data/poo.log: $(cat "$data/poo.log" 2>&1)"
-echo "--version shown, and a refused --dir told on the console and in %APPDATA%\poo\poo.log"
+echo "--version shown, and a refused --dir told in a box of $size and in %APPDATA%\poo\poo.log"
 rm "$data/poo.log"
+
+# The first window takes Windows' scale: three times the picture at 150 %.
+at96="$(first_window_at 96)"
+at144="$(first_window_at 144)"
+[ "$at96" = 640x480 ] && [ "$at144" = 960x720 ] ||
+    fail "the first window is $at96 at 96 DPI and $at144 at 144 DPI, not 640x480 and 960x720"
+echo "The first window is $at96 at 96 DPI and $at144 at 144 DPI"
 
 # A first start: nothing kept yet, and the default table written on quitting.
 start_game
+f12_told "the title"
 quit_game
 default=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
          "The Gimp:30" YorMomma:20 "We <3 U!:10")
@@ -162,6 +239,7 @@ cat "$data/poo.cfg"
 # after a pause, and the name for the table is typed on it.
 xdotool key Return
 wait_for "the start of play" meter_filled
+f12_told "play"
 for _ in $(seq 30); do
     meter_filled || break
     xdotool key ctrl

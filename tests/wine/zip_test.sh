@@ -25,7 +25,8 @@ for program in poo.exe SDL2.dll SDL2_mixer.dll; do
     [ "$(date -d "$stamp" +%s)" = "$epoch" ] || fail "$program is stamped $stamp, not $(date -d "@$epoch")"
 done
 
-# Each image of the icon, 16 to 256 pixels, is in poo.exe as the resource compiler copies it.
+# Each image of the icon, 16 to 256 pixels (20, 24 and 40 for Windows at 125 % and 150 %), is in
+# poo.exe as the resource compiler copies it.
 python3 - "$top/resources/poo.ico" "$folder/poo.exe" <<'EOF' || fail "the icon in poo.exe"
 import struct, sys
 icon, program = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
@@ -36,15 +37,47 @@ for i in range(count):
     sizes.append(width or 256)
     if icon[offset:offset + length] not in program:
         sys.exit(f"the {width or 256}-pixel image is not in poo.exe")
-if sorted(sizes) != [16, 32, 48, 64, 256]:
+if sorted(sizes) != [16, 20, 24, 32, 40, 48, 64, 256]:
     sys.exit(f"the icon's sizes are {sorted(sizes)}")
 EOF
 
+# The manifest asks for the player's own rights and names the Windows versions the game runs on.
+for part in 'level="asInvoker"' "PerMonitorV2" "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" \
+    "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}" "{1f676c76-80e1-4239-95bb-83d0f6d0da78}" \
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"; do
+    grep -q -F -- "$part" "$folder/poo.exe" || fail "the manifest in poo.exe has no $part"
+done
+
+# README.txt names every key, and answers what a Windows player asks.
 readme="$(tr -d '\r' <"$folder/README.txt")"
 for key in "Arrow keys" Control Enter Space Escape "P or Pause" "S or M" "F11 or Alt+Enter" F12 \
     '%APPDATA%\poo\screenshots\' gamepad; do
     grep -q -F -- "$key" <<<"$readme" || fail "README.txt does not name $key"
 done
+answers=(
+    "no sound|No sound: no sound device"
+    "sound files missing|No sound: sound files not found"
+    "SmartScreen's warning|Windows protected your PC"
+    "SmartScreen's way on|Run anyway"
+    "keys in poo.cfg|key_belch=SPACE Z"
+    "the names of keys|SUBTRACT and"
+    "Backspace in the name|Backspace rubs out"
+    "the characters the font has not|left out of the name"
+    "CHEATER!|HIGHSCORE.DAT refused: CHEATER!"
+    "the refused table|HIGHSCORE.DAT.refused"
+    "removing the game|Removing the game"
+    "removing the player's files|delete the folder poo"
+    "--dir in a shortcut|\"C:\Games\Poo\poo.exe\" --dir \"E:\Poo scores\""
+    "a start that fails|a box says why"
+    "the licence|LICENSE.txt"
+)
+for answer in "${answers[@]}"; do
+    what="${answer%%|*}" said="${answer#*|}"
+    grep -q -F -- "$said" <<<"$readme" || fail "README.txt does not tell of $what ($said)"
+done
+[ -f "$folder/LICENSE.txt" ] || fail "the zip holds no LICENSE.txt"
+extensionless="$(find "$folder/licences" -type f ! -name '*.txt' -printf '%f ')"
+[ -z "$extensionless" ] || fail "licences/ holds files Windows cannot open: $extensionless"
 
 # Whose code the programs hold, and under what terms.
 notices=(
