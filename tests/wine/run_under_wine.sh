@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows build under Wine, in a Wine prefix and on a virtual X server of its own that
 # both go away afterwards:
-#   1. the Windows test program (the file services and HIGHSCORE.DAT the Windows way);
+#   1. the Windows test program (the file services and HIGHSCORE.DAT the Windows way, and the
+#      image Windows picks from poo.exe's icon for each size it asks for);
 #   2. poo.exe unpacked from the zip into a folder with a non-ASCII name, as a player would:
 #      the title picture shows; Escape at the menu of a first start ends it with exit code 0 and
 #      leaves the default table in the prefix's %APPDATA%\poo\HIGHSCORE.DAT; F12 on the title
@@ -55,8 +56,6 @@ roaming="$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData
 data="$roaming/poo"
 table=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
        "The Gimp:30" YorMomma:20)
-(cd "$scratch/work" && wine "$tests") || fail "the Windows test program"
-
 folder="$scratch/Zoë's games"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
@@ -64,6 +63,9 @@ program="$(find "$folder" -name poo.exe)"
 for file in SDL2.dll SDL2_mixer.dll LICENSE.txt README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
+# The test program looks at poo.exe's icon too.
+(cd "$scratch/work" && POO_PROGRAM="$(winepath -w "$program")" wine "$tests") ||
+    fail "the Windows test program"
 files="$top/tests/support/game_files.py"
 shows_title() {
     xwd -root -silent >"$scratch/shot.xwd" &&
@@ -155,13 +157,13 @@ f12_told() {
         [ -n "$saved" ] && break
         sleep 0.1
     done
-    [ -n "$saved" ] || fail "F12 on $1 saved no picture in $data/screenshots"
-    wait_for "F12's line on $1" notice_shown "$saved"
+    [ -n "$saved" ] || fail "F12 $1 saved no picture in $data/screenshots"
+    wait_for "F12's line $1" notice_shown "$saved"
     cat "$scratch/share"
     told="$(tr -d '\r' <"$data/poo.log" | grep 'poo: screenshot saved as ' | tail -n 1)"
     grep -q -E '^poo: screenshot saved as C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+\.png and C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+-[0-9]+x\.png$' <<<"$told" ||
-        fail "poo.log does not name the pictures of F12 on $1: $told"
-    echo "F12 on $1 showed its line and poo.log says: $told"
+        fail "poo.log does not name the pictures of F12 $1: $told"
+    echo "F12 $1 showed its line and poo.log says: $told"
 }
 # first_window_at DPI: the size of the first window poo.exe opens with --window while Windows'
 # scale is DPI (96 for 100 %); the program is stopped once it is known, keeping nothing.
@@ -209,7 +211,7 @@ echo "The first window is $at96 at 96 DPI and $at144 at 144 DPI"
 
 # A first start: nothing kept yet, and the default table written on quitting.
 start_game
-f12_told "the title"
+f12_told "on the title"
 quit_game
 default=(Welcome:100 "to Vorp:90" Zantrel!:80 --------:70 "Tib Ravo:60" Zezoriva:50 Pudlomew:40
          "The Gimp:30" YorMomma:20 "We <3 U!:10")
@@ -239,7 +241,7 @@ cat "$data/poo.cfg"
 # after a pause, and the name for the table is typed on it.
 xdotool key Return
 wait_for "the start of play" meter_filled
-f12_told "play"
+f12_told "in play"
 for _ in $(seq 30); do
     meter_filled || break
     xdotool key ctrl
@@ -258,7 +260,7 @@ done
 [ "$(cat "$data/HIGHSCORE.DAT")" = "$expected" ] ||
     fail "HIGHSCORE.DAT holds $(cat "$data/HIGHSCORE.DAT"), not $expected"
 leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE.DAT \
-    ! -name poo.cfg ! -name poo.log ! -name replays -printf '%f ')"
+    ! -name poo.cfg ! -name poo.log ! -name replays ! -name screenshots -printf '%f ')"
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 # The game just played is kept as one replay, and nothing else is in its folder.
 kept="$(find "$data/replays" -mindepth 1 -printf '%f ' 2>/dev/null)"
