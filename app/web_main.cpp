@@ -58,6 +58,16 @@ int PooWebMenuEntryAt(int x, int y) {
     return MenuEntryAt(x, y);
 }
 
+// The name the card asks for, while it asks: only then does the page bring up a phone's keyboard,
+// whose field shows the name as the table will get it.
+int PooWebNameAsked() {
+    return NameAsked() ? 1 : 0;
+}
+
+const char* PooWebName() {
+    return g_playerName;
+}
+
 // The keys as the game read them in its last pass, which the page's tests watch.
 int PooWebKeyDown(int code) {
     return KeyDown(static_cast<uint8_t>(code)) ? 1 : 0;

@@ -7,8 +7,8 @@ target_include_directories(poo_platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 # The functions the page calls are every extern "C" function of app/web_main.cpp, read from it.
 set(POO_WEB_MAIN ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POO_WEB_MAIN})
-file(STRINGS ${POO_WEB_MAIN} web_exports REGEX "^(int|void) PooWeb[A-Za-z]*\\(")
-list(TRANSFORM web_exports REPLACE "^(int|void) (PooWeb[A-Za-z]*)\\(.*" "_\\2")
+file(STRINGS ${POO_WEB_MAIN} web_exports REGEX "^(int|void|const char\\*) PooWeb[A-Za-z]*\\(")
+list(TRANSFORM web_exports REPLACE "^(int|void|const char\\*) (PooWeb[A-Za-z]*)\\(.*" "_\\2")
 list(JOIN web_exports "," web_exports)
 include(${CMAKE_SOURCE_DIR}/cmake/page.cmake)
 
@@ -30,7 +30,7 @@ target_link_options(
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,${web_exports}
-    -sEXPORTED_RUNTIME_METHODS=FS
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
     -lidbfs.js
     "SHELL:--js-library ${POO_WEB_LIBRARY}"
     ${POO_WEB_PRELOADS})

@@ -110,6 +110,10 @@ bool NameEntryStep() {
     return true;
 }
 
+bool NameAsked() {
+    return g_gameMode == ModePlay && g_modeState == PhaseNameEntry && IsHighScore() && CardRests();
+}
+
 void BounceGameOverPicture() {
     StepBounce(kCardBounce, g_cardOffset, g_cardVelocity, g_cardBounces);
 }

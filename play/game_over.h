@@ -23,6 +23,9 @@ bool NameEntryStep();
 // The program ends during the name entry (the window closed, the system stopping it): a high
 // score is entered with the name typed so far, as Enter would, for no player chose to drop it.
 void EnterScoreAtEnd();
+// The card asks for a name: a high score, the picture at rest, the name being typed. What a
+// device shows for typing (a phone's keyboard) is wanted then only.
+bool NameAsked();
 // One logic step of the picture's fall and bounces.
 void BounceGameOverPicture();
 // The picture and, once it rests, the verdict and the name.

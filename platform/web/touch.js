@@ -95,13 +95,28 @@ var PooTouch = (function() {
         }
       });
     });
-    // The field holds the name as typed; each change reaches the game as the whole name typed
-    // anew, so a sign the game could not draw, or had no room for, never costs it a letter it kept.
+    // Each change of the field reaches the game as the whole name typed anew, so a sign the game
+    // could not draw, or had no room for, never costs it a letter it kept; after the game's pass
+    // the field shows the name the game kept, which is what the table will get (not while a word
+    // is being composed, which the field's own keyboard still holds).
     var given = '';
+    var composing = false;
     name.addEventListener('input', function() {
       page.typeText('\b'.repeat(given.length) + name.value);
       given = name.value;
     });
+    name.addEventListener('compositionstart', function() {
+      composing = true;
+    });
+    name.addEventListener('compositionend', function() {
+      composing = false;
+    });
+    api.showName = function(kept) {
+      if (!name.hidden && !composing && name.value !== kept) {
+        name.value = kept;
+        given = kept;
+      }
+    };
     name.addEventListener('keydown', function(event) {
       if (event.key === 'Enter') {
         event.preventDefault();
@@ -110,7 +125,7 @@ var PooTouch = (function() {
     });
 
     function followTyping() {
-      var typing = api.shown && page.textWanted;
+      var typing = api.shown && page.nameAsked;
       if (typing === !name.hidden) {
         return;
       }
@@ -125,7 +140,7 @@ var PooTouch = (function() {
         name.blur();
       }
     }
-    document.addEventListener('pootextwanted', followTyping);
+    document.addEventListener('poonameasked', followTyping);
 
     api.show = function(show) {
       if (show !== api.shown) {

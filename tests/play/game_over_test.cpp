@@ -143,6 +143,30 @@ TEST_F(PlayTest, VerdictAsksForANameOnlyAboveTheBar) {
     EXPECT_FALSE(Differ(shown[2], shown[3], kNameArea));     // and only for a high score
 }
 
+// The name is asked for once the card rests with a high score on it, until it is confirmed; a
+// game without a high score never asks.
+TEST_F(PlayTest, TheNameIsAskedOnlyWhenTheCardRestsWithAHighScore) {
+    struct Case {
+        const char* what;
+        uint32_t score;
+        bool asked;
+    } cases[] = {{"a high score", 500, true}, {"no high score", 5, false}};
+    for (const Case& c : cases) {
+        StartPlaying();
+        g_poo->score = c.score;
+        EXPECT_FALSE(NameAsked()) << c.what << ": in play";
+        ReachNameEntry();
+        Passes(424);
+        EXPECT_FALSE(NameAsked()) << c.what << ": the card still bounces";
+        Pass();
+        EXPECT_EQ(NameAsked(), c.asked) << c.what << ": the card rests";
+        Pass({DIK_RETURN});
+        Pass();
+        EXPECT_FALSE(NameAsked()) << c.what << ": confirmed";
+        EXPECT_EQ(g_gameMode, ModeHighScores) << c.what;
+    }
+}
+
 struct TypingCase {
     const char* what;
     std::vector<std::vector<uint8_t>> frames;

@@ -290,8 +290,9 @@ test('a game played by touch, walking and belching at once, ends in the table wi
               'the pad and the belch button are not held together');
     await play(frames, 1670);
     assert.deepEqual(await canvasPixels(page), belching, 'the touch game is another game');
-    await play(frames, 4199);
-    // The name entry opens the field that the device's keyboard types into.
+    await play(frames, 4545);
+    // The card at rest asks for the name, and the field opens that the device's keyboard types
+    // into.
     assert.ok(await page.isVisible('#name'), 'no field to type the name into');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'name');
     const field = await page.locator('#name').boundingBox();
@@ -353,3 +354,53 @@ test('on a phone the screen is kept awake while a game is played, and let go aft
     assert.deepEqual(page.errors, []);
   });
 });
+
+// How a game on a phone ends: the field for the name (and with it the device's keyboard) shows
+// and takes the focus only while the card asks for a name, and it shows the name as the table will
+// get it, signs the font cannot draw left out.
+const kEndings = [
+  { what: 'without a high score', frames: { 100: [28], 1800: [28] }, until: 2500, asked: false },
+  { what: 'with a high score', frames: highScoreScript(), until: 4560, asked: true,
+    typed: 'Zo\u00eb 9', shows: 'Zo 9' },
+];
+
+for (const ending of kEndings) {
+  test(`on a phone a game ${ending.what} shows the name field only while the card asks for a ` +
+       'name', async () => {
+    await withBrowser([], async (browser) => {
+      const page = await openGame(await phoneContext(browser, kPhones[0]), '?seed=3');
+      await startByTouch(page);
+      const seen = await page.evaluate(({ frames, until }) => {
+        pooPage.state = 'scripted';
+        const field = document.getElementById('name');
+        const wrong = [];
+        let shown = 0;
+        while (pooPage.steps <= until) {
+          pooPage.held.fill(0);
+          for (const code of frames[pooPage.steps] || []) {
+            pooPage.held[code] = 1;
+          }
+          const step = pooPage.steps;
+          pooPage.pass();
+          const asked = Module._PooWebNameAsked() === 1;
+          const visible = !field.hidden && field.offsetWidth > 0;
+          if (visible !== asked || (document.activeElement === field) !== asked) {
+            wrong.push(step);
+          }
+          shown += visible ? 1 : 0;
+        }
+        return { shown, wrong: wrong.slice(0, 5) };
+      }, { frames: ending.frames, until: ending.until });
+      assert.deepEqual(seen.wrong, [], 'the field does not follow the card');
+      assert.equal(seen.shown > 0, ending.asked, `the field showed in ${seen.shown} passes`);
+      if (ending.typed) {
+        await page.keyboard.type(ending.typed);
+        await page.evaluate(() => pooPage.pass());
+        assert.equal(await page.inputValue('#name'), ending.shows);
+        assert.equal(await page.evaluate(() => Module.UTF8ToString(Module._PooWebName())),
+                     ending.shows);
+      }
+      assert.deepEqual(page.errors, []);
+    });
+  });
+}

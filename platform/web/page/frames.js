@@ -1,5 +1,5 @@
-// The frame scheduler: one game pass per 60 Hz step, the gamepads read once a frame, and the
-// screen kept awake during play on a touch device.
+// The frame scheduler: one game pass per 60 Hz step, the gamepads read once a frame, the screen
+// kept awake during play on a touch device, and the name the game asks for followed.
 
 var kStepMs = 1000 / 60;
 // Early by up to a quarter step still counts as on time, so a 60 Hz display's jitter never
@@ -57,4 +57,18 @@ function runPass() {
   page.clock = Math.floor(page.steps * kStepMs);
   Module._PooWebPass();
   ++page.steps;
+  followName();
+}
+
+// What the game says of the name after each pass: whether the card asks for it, and the name as
+// the table will get it, which the touch controls' field shows.
+function followName() {
+  var asked = Module._PooWebNameAsked() === 1;
+  if (asked !== page.nameAsked) {
+    page.nameAsked = asked;
+    document.dispatchEvent(new Event('poonameasked'));
+  }
+  if (asked) {
+    touch.showName(Module.UTF8ToString(Module._PooWebName()));
+  }
 }

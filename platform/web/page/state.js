@@ -41,15 +41,16 @@ var page = {
     page.soundHeld = hold;
     updateSound();
   },
-  // Typed text for the name entry: `textWanted` while the game takes it (the page's
-  // 'pootextwanted' event tells each change), and `typeText(string)` hands it characters as if
-  // typed, '\b' erasing one. What is typed while the game takes none is dropped.
+  // Typed text for the name entry: `textWanted` while the game takes it, and `typeText(string)`
+  // hands it characters as if typed, '\b' erasing one. What is typed while the game takes none is
+  // dropped. `nameAsked` while the card asks for a name (the page's 'poonameasked' event tells
+  // each change), for which alone a phone's keyboard comes up.
   textWanted: false,
+  nameAsked: false,
   typed: [],
   wantText: function(on) {
     page.textWanted = on;
     page.typed = [];
-    document.dispatchEvent(new Event('pootextwanted'));
   },
   typeText: function(text) {
     if (page.textWanted) {
