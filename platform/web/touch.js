@@ -6,8 +6,10 @@
 var PooTouch = (function() {
   'use strict';
 
-  // Free space around each group of controls, in CSS pixels.
+  // Free space around each group of controls, in CSS pixels, as they are laid out at ease and
+  // packed tight.
   var kMargin = 8;
+  var kTightMargin = 4;
   // A finger this near the pad's middle holds no direction.
   var kPadDeadZone = 0.2;
 
@@ -19,6 +21,7 @@ var PooTouch = (function() {
     var buttons = document.getElementById('buttons');
     var name = document.getElementById('name');
     var fingers = {};
+    var margin = kMargin;
     var api = {shown: false, onChange: function() {}};
 
     function holdKeys() {
@@ -153,6 +156,12 @@ var PooTouch = (function() {
       }
     };
 
+    // The controls at ease, or packed tight (smaller buttons, less space between).
+    api.pack = function(tight) {
+      controls.classList.toggle('compact', tight);
+      margin = tight ? kTightMargin : kMargin;
+    };
+
     // Where the picture may go in a window of that size, leaving the controls their room: a bar
     // on each side, or a panel below.
     api.room = function(width, height) {
@@ -160,10 +169,10 @@ var PooTouch = (function() {
         return {left: 0, top: 0, width: width, height: height};
       }
       if (width > height) {
-        var bar = Math.max(pad.offsetWidth, buttons.offsetWidth) + 2 * kMargin;
+        var bar = Math.max(pad.offsetWidth, buttons.offsetWidth) + 2 * margin;
         return {left: bar, top: 0, width: width - 2 * bar, height: height};
       }
-      var panel = Math.max(pad.offsetHeight, buttons.offsetHeight) + 2 * kMargin;
+      var panel = Math.max(pad.offsetHeight, buttons.offsetHeight) + 2 * margin;
       return {left: 0, top: 0, width: width, height: height - panel};
     };
 
