@@ -45,6 +45,10 @@ constexpr int32_t kFirstEntryTop = 136;
 constexpr int32_t kEntryHeight = 16;
 constexpr int32_t kEntriesLeft = 168;
 constexpr int32_t kEntriesRight = 306;
+// The menu board under the entries, whose rows a touch names: the first row reaches up to the
+// board's top, the last down to its bottom.
+constexpr int32_t kBoardTop = 128;
+constexpr int32_t kBoardBottom = 212;
 
 // Lowers (-1) or raises (+1) the volume whose bar is on screen.
 void ChangeShownVolume(int direction) {
@@ -275,11 +279,11 @@ void ApplySoundVolume(int32_t volume) {
 
 int MenuEntryAt(int32_t x, int32_t y) {
     if (g_gameMode != ModeMenu || g_curtainOffset > kCurtainOpenForKeys || x < kEntriesLeft ||
-        x >= kEntriesRight || y < kFirstEntryTop) {
+        x >= kEntriesRight || y < kBoardTop || y >= kBoardBottom) {
         return -1;
     }
-    int entry = (y - kFirstEntryTop) / kEntryHeight;
-    return entry <= ItemQuit ? entry : -1;
+    return std::clamp((y - kFirstEntryTop) / kEntryHeight, static_cast<int>(ItemNewGame),
+                      static_cast<int>(ItemQuit));
 }
 
 void ResetMenu() {

@@ -28,8 +28,9 @@ extern int32_t g_musicVolumeTimer;
 
 void RunMenu();
 void ApplySoundVolume(int32_t volume);
-// The entry drawn at that point of the screen; -1 for none, off the title, or while the curtain
-// still holds the arrows.
+// The entry whose row of the menu board holds that point of the screen (the row from the star to
+// the board's right edge, between the letters too); -1 for none, off the title, or while the
+// curtain still holds the arrows.
 int MenuEntryAt(int32_t x, int32_t y);
 // Puts the menu back as it is when the program starts, intro and all.
 void ResetMenu();

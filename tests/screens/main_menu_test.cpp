@@ -331,6 +331,32 @@ TEST_F(MainMenu, EntriesLeadToTheirScreensAndTheCursorComesHome) {
     EXPECT_EQ(g_modeState, PhaseGetReady);
 }
 
+// A touch names the entry of its row of the board: anywhere from the star to the board's right
+// edge, between and around the letters, the board's top and bottom edges with the first and last
+// rows; nothing off the board.
+TEST_F(MainMenu, APointOfTheBoardNamesTheEntryOfItsRow) {
+    struct Case {
+        const char* what;
+        int32_t x, y;
+        int entry;
+    } cases[] = {
+        {"the board's top edge", 250, 128, ItemNewGame},
+        {"on \"New Game\"", 200, 140, ItemNewGame},
+        {"between two letters of \"High Scores\"", 236, 155, ItemHighScores},
+        {"the star's column", 168, 170, ItemHelp},
+        {"the right end of \"Quit\"'s row", 305, 190, ItemQuit},
+        {"the board's bottom edge", 250, 211, ItemQuit},
+        {"below the board", 250, 212, -1},
+        {"above the board", 250, 127, -1},
+        {"left of the star", 167, 140, -1},
+        {"right of the board", 306, 140, -1},
+    };
+    SkipIntro();
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuEntryAt(c.x, c.y), c.entry) << c.what;
+    }
+}
+
 class MenuQuit : public GameRun, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenuQuit, EndsTheProgramAndTheShutDownSavesTheTable) {
