@@ -54,6 +54,9 @@ for (const device of kDevices) {
         boxes[name] = await page.locator(`[aria-label="${name}"]`).boundingBox();
       }
       boxes['full screen'] = await page.locator('#full-screen').boundingBox();
+      for (const item of await page.locator('#share > :not([hidden])').all()) {
+        boxes[await item.textContent()] = await item.boundingBox();
+      }
       for (const [name, box] of Object.entries(boxes)) {
         assert.ok(box.width >= kLeastTarget && box.height >= kLeastTarget,
                   `${name} is ${box.width}x${box.height} px`);

@@ -120,7 +120,7 @@ function setUpSharing() {
     }
   });
   bar.append(shareButton, shareLink, watch);
-  document.body.appendChild(bar);
+  document.querySelector('main').appendChild(bar);
   showFullScreenButton();
   document.addEventListener('dragover', function(event) {
     event.preventDefault();
