@@ -20,7 +20,7 @@ build="$top/build/web"
 out="$top/dist/web"
 "$top/tools/setup.sh" --web >&2
 emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target poo poo_page
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target poo poo_page
 rm -rf "$out"
 mkdir -p "$out"
 cp "$build"/poo.data "$out"/

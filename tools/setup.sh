@@ -18,6 +18,8 @@ if [ "${1:-}" != "--play" ]; then
                file lintian desktop-file-utils appstream openbox clang libclang-rt-dev
                emscripten brotli chromium firefox-esr mmdebstrap clang-format-14 shellcheck
                x11-xkb-utils xkb-data
+               # the test builds' compiler cache, kept from run to run
+               ccache
                # the sound tests: tones made for the mixer, tunes decoded, measured by numpy
                lame mpg123 python3-numpy)
     # A Node.js from elsewhere brings its own npm; Debian's would replace it.

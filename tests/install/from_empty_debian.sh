@@ -41,7 +41,7 @@ key="$(printf '%s\n' "$sources" "${aptopts[@]}" "$(mmdebstrap --version)" | sha2
 base="$cache/bookworm-minbase-$key"
 archives="$cache/archives"
 libraries="$cache/windows-x64"
-mkdir -p "$cache" "$archives/partial" "$libraries"
+mkdir -p "$cache" "$libraries"
 started=$SECONDS
 # The bootstrapped root is made or refreshed under the lock alone; runs that only read it share it.
 exec 9>"$cache/.lock"
@@ -92,17 +92,18 @@ fresh_root() {
 }
 
 # Runs a command line in a root as a user, from a login shell (so with that user's PATH), in a
-# namespace of its own that ends with it; apt's downloads go to the shared cache, where root's
-# commands, which may install, take their turn one after another.
+# namespace of its own that ends with it; apt's downloads go to the cache, a folder for each root,
+# where a root's commands that may install take their turn with those of another run beside.
 in_root() {
     local root="$work/$1" who="$2" command="$3" turn=()
-    [ "$who" = root ] && turn=(flock "$archives/.installing")
+    mkdir -p "$archives/$1/partial"
+    [ "$who" = root ] && turn=(flock "$archives/$1/.installing")
     "${turn[@]}" unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" \
         bash -c 'mount --bind "$1" "$2/var/cache/apt/archives" &&
                  mount -t tmpfs tmpfs "$2/dev/shm" &&
                  if [ -d "$2$7" ]; then mount --bind "$6" "$2$7"; fi &&
                  exec chroot "$2" env DISPLAY="$5" runuser -l "$3" -w DISPLAY -c "$4"' \
-        _ "$archives" "$root" "$who" "$command" "$DISPLAY" "$libraries" \
+        _ "$archives/$1" "$root" "$who" "$command" "$DISPLAY" "$libraries" \
         "/home/$user/.cache/poo/windows-x64"
 }
 

@@ -91,7 +91,7 @@ done
 # Two builds by the README's commands in two folders, their dates from the changelog.
 for folder in first second; do
     (cmake -S "$source" -B "$work/$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
-        cmake --build "$work/$folder" -j "$(nproc)" && cd "$work/$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB) \
+        cmake --build "$work/$folder" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" && cd "$work/$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB) \
         >"$work/$folder.log" 2>&1 || { cat "$work/$folder.log" >&2; fail "the $folder build of the package"; }
 done
 cmp "$work/first/poo_1.0.0_amd64.deb" "$work/second/poo_1.0.0_amd64.deb" ||

@@ -1,6 +1,6 @@
 # Sourced by the test scripts that need a real window: a virtual X screen of their own, on the
 # first free display. start_virtual_screen FOLDER SIZE [OPTION...] starts it (SIZE like 1024x768,
-# the options Xvfb's own, such as -noreset for a keyboard layout that outlives its last client),
+# the options Xvfb's own; it never resets, so a keyboard layout outlives its last client),
 # waits until it answers, exports DISPLAY and leaves Xvfb's process number in virtual_screen_pid.
 # It returns 1 when the server did not start within twenty seconds (a machine busy with other tests
 # can take more than five).
@@ -8,7 +8,8 @@ start_virtual_screen() {
     local folder="$1" size="$2"
     shift 2
     : >"$folder/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$folder/display" 2>/dev/null &
+    # -noreset: a server that resets as its last client leaves refuses the next one for a moment.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" 3>"$folder/display" 2>/dev/null &
     virtual_screen_pid=$!
     for _ in $(seq 400); do
         [ -s "$folder/display" ] && break

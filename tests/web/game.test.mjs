@@ -53,10 +53,19 @@ for (const way of kWaysToLeave) {
       assert.match(stored, /Zorp/);
       // Down to "High Scores" once the intro is over, then Enter.
       await waitForLikeness(page, kTitle, undefined, 10000);
-      const start = await page.evaluate(() => pooPage.steps);
-      await playScript(page, { [start + 1]: [208], [start + 5]: [28] }, start + 60);
+      // The game is held first, so that no pass of the page's own comes between the keys.
+      const start = await page.evaluate(() => {
+        pooPage.state = 'scripted';
+        return pooPage.steps;
+      });
+      await playScript(page, { [start + 1]: [208], [start + 5]: [28] }, start + 5);
       assert.ok(table.includes('#'), 'no table was on the screen after the game');
-      assert.ok(await tableOnScreen(page) === table, 'the table after the reload is another');
+      let shown = '';
+      for (let step = start + 10; step < start + 600 && shown !== table; step += 10) {
+        await playScript(page, {}, step);
+        shown = await tableOnScreen(page);
+      }
+      assert.ok(shown === table, 'the table after the reload is another');
       assert.deepEqual(page.errors, []);
     });
   });
@@ -126,47 +135,58 @@ test('a name typed on the keyboard is the name in the table', async () => {
   });
 });
 
-// Logic passes a second, read from the page over five seconds of play.
-async function stepsPerSecond(flags) {
-  return withBrowser(flags, async (browser) => {
-    const page = await openGame(await browser.newContext());
-    await startPlaying(page);
-    const [steps0, time0] = await page.evaluate(() => [pooPage.steps, performance.now()]);
-    await page.waitForTimeout(5000);
-    const [steps1, time1] = await page.evaluate(() => [pooPage.steps, performance.now()]);
-    return (steps1 - steps0) * 1000 / (time1 - time0);
+// The page's own frames, each at a time of the test's choosing on the page's clock: the steps the
+// game runs are counted against that clock, whatever the machine's load does to the real one
+// (tests/web/step_rate.mjs prints the rate on the real clock).
+async function stepsOverFrames(page, frameTimes) {
+  await page.evaluate(() => {
+    let now = performance.now();
+    const waiting = [];
+    performance.now = () => now;
+    window.requestAnimationFrame = (callback) => waiting.push(callback);
+    window.pooFramesReady = () => waiting.length > 0;
+    window.pooFrames = (times) => {
+      const before = pooPage.steps;
+      for (const ms of times) {
+        now += ms;
+        for (const callback of waiting.splice(0)) {
+          callback(now);
+        }
+      }
+      return pooPage.steps - before;
+    };
   });
+  // The frame the browser had asked for already comes on its own, and hands the page to the test;
+  // the wait polls on a timer, the browser's frames being the test's from then on.
+  await page.waitForFunction(() => pooFramesReady(), null, { polling: 50, timeout: 10000 });
+  await page.evaluate(() => pooFrames([0]));
+  return page.evaluate((times) => pooFrames(times), frameTimes);
 }
 
-for (const [name, flags] of [['at the default frame rate', []],
-                             ['with the frame rate unlimited',
-                              ['--disable-frame-rate-limit', '--disable-gpu-vsync']]]) {
-  test(`the game runs 60 steps a second ${name}`, async () => {
-    const rate = await stepsPerSecond(flags);
-    console.log(`steps per second ${name}: ${rate.toFixed(2)}`);
-    assert.ok(rate > 57 && rate < 61.5, `${rate} steps a second`);
-  });
-}
+// One game pass per 60 Hz step on displays of any rate, and a frame seconds late (a hidden tab)
+// starts the clock afresh instead of racing to catch up.
+const kDisplays = [
+  { what: 'at 60 Hz', frames: Array(600).fill(1000 / 60), steps: 600 },
+  { what: 'at 144 Hz', frames: Array(1440).fill(1000 / 144), steps: 600 },
+  { what: 'at 30 Hz', frames: Array(300).fill(1000 / 30), steps: 600 },
+  { what: 'at 50 Hz with uneven frames', frames: Array(250).fill([18, 22]).flat(), steps: 600 },
+  { what: 'unlimited, a frame every millisecond', frames: Array(10000).fill(1), steps: 600 },
+  { what: 'after three seconds hidden',
+    frames: [...Array(60).fill(1000 / 60), 3000, ...Array(60).fill(1000 / 60)], steps: 121 },
+];
 
-// A hidden tab runs no frames: the next one comes seconds later. The page's clock is moved on by
-// three seconds at once, as that frame sees it; the game then goes on at its pace.
-test('after a hidden spell the game goes on at 60 steps a second, not racing', async () => {
+test('the game runs 60 steps a second of the page\'s clock, whatever the display\'s rate', async () => {
   await withBrowser([], async (browser) => {
-    const page = await openGame(await browser.newContext(), '', () => {
-      const now = performance.now.bind(performance);
-      let away = 0;
-      performance.now = () => now() + away;
-      window.pooGoAway = (milliseconds) => {
-        away += milliseconds;
-      };
-    });
-    await startPlaying(page);
-    const [steps0, time0] = await page.evaluate(() => [pooPage.steps, performance.now()]);
-    await page.evaluate(() => pooGoAway(3000));
-    await page.waitForTimeout(1000);
-    const [steps1, time1] = await page.evaluate(() => [pooPage.steps, performance.now()]);
-    const rate = (steps1 - steps0) * 1000 / (time1 - time0 - 3000);
-    assert.ok(rate > 50 && rate < 70, `${rate} steps a second after coming back`);
+    for (const display of kDisplays) {
+      const context = await browser.newContext();
+      const page = await openGame(context);
+      await startPlaying(page);
+      const steps = await stepsOverFrames(page, display.frames);
+      assert.ok(Math.abs(steps - display.steps) <= 1,
+                `${display.what}: ${steps} steps, not ${display.steps}`);
+      assert.deepEqual(page.errors, [], display.what);
+      await context.close();
+    }
   });
 });
 

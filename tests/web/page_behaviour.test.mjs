@@ -93,21 +93,28 @@ async function soundIs(page, state, when) {
                                      ` ${when}, not ${state}`));
 }
 
+// Presses P until the game holds its sound, or lets it go. The game answers a press in the pass
+// that reads it, so each press waits for that answer, or for a pass after the one that read it
+// (then the press did not count, as before the game is in play, and is made again).
+async function pressPUntilHeld(page, held) {
+  const end = Date.now() + 15000;
+  while (await page.evaluate(() => pooPage.soundHeld) !== held && Date.now() < end) {
+    const steps = await page.evaluate(() => pooPage.steps);
+    await page.keyboard.press('KeyP');
+    await page.waitForFunction(({ steps, held }) => pooPage.soundHeld === held ||
+                                   pooPage.steps > steps + 1, { steps, held });
+  }
+}
+
 const kPauses = [
   {
     what: 'P in a game',
-    // P counts once the game is in play, a moment after the floor shows.
     hold: async (page) => {
       await page.keyboard.press('Enter');
       await waitForLikeness(page, kFloor, kSidePanel, 5000);
-      const end = Date.now() + 15000;
-      while (!await page.evaluate(() => pooPage.soundHeld) && Date.now() < end) {
-        const steps = await page.evaluate(() => pooPage.steps);
-        await page.keyboard.press('KeyP');
-        await page.waitForFunction((steps) => pooPage.steps > steps + 1, steps);
-      }
+      await pressPUntilHeld(page, true);
     },
-    free: (page) => page.keyboard.press('KeyP'),
+    free: (page) => pressPUntilHeld(page, false),
   },
   {
     what: 'a hidden tab',

@@ -22,7 +22,7 @@ target_cmake=()
 rm -rf "$prefix" "$prefix.build"
 "${target_cmake[@]}" -S /usr/src/googletest -B "$prefix.build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >&2
-cmake --build "$prefix.build" -j "$(nproc)" >&2
+cmake --build "$prefix.build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 cmake --install "$prefix.build" >&2
 rm -rf "$prefix.build"
 touch "$prefix/.complete"

@@ -45,7 +45,7 @@ build() {
     "${target_cmake[@]}" -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_C_FLAGS="$paths" -DCMAKE_CXX_FLAGS="$paths" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >&2
-    cmake --build "$work" -j "$(nproc)" >&2
+    cmake --build "$work" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
     cmake --install "$work" >&2
     rm -rf "$work"
 }
