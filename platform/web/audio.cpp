@@ -105,7 +105,7 @@ void PlatformMusicClose() {
 }
 
 bool PlatformMusicPlay() {
-    if (poo_web_music_reached_end() < 0) {
+    if (poo_web_music_is_open() == 0) {
         return false;
     }
     poo_web_music_play();
@@ -113,7 +113,7 @@ bool PlatformMusicPlay() {
 }
 
 bool PlatformMusicPause() {
-    if (poo_web_music_reached_end() < 0) {
+    if (poo_web_music_is_open() == 0) {
         return false;
     }
     poo_web_music_pause();
@@ -121,7 +121,7 @@ bool PlatformMusicPause() {
 }
 
 bool PlatformMusicRewind() {
-    if (poo_web_music_reached_end() < 0) {
+    if (poo_web_music_is_open() == 0) {
         return false;
     }
     poo_web_music_rewind();
@@ -129,7 +129,7 @@ bool PlatformMusicRewind() {
 }
 
 bool PlatformMusicSetVolume(int32_t hundredthsOfDecibel) {
-    if (poo_web_music_reached_end() < 0 || !IsAttenuation(hundredthsOfDecibel)) {
+    if (poo_web_music_is_open() == 0 || !IsAttenuation(hundredthsOfDecibel)) {
         return false;
     }
     poo_web_music_gain(Gain(hundredthsOfDecibel));

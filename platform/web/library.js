@@ -62,29 +62,48 @@ var LibraryPooWeb = {
       }
     },
 
+    // The tune plays over and over by itself, so that a restart at its end leaves no gap: the
+    // game still learns of each end as it asks (turns round the end, counted by the clock of
+    // sound). Each start, stop and change fades through a gain of the source's own.
+    fadeSeconds: 0.015,
+    sceneEndSeconds: 0.12,  // a tune let go for another
+
     startTune: function(tune) {
-      var audio = PooWeb.audio;
+      var audio = PooWeb.audio, now = audio.currentTime;
       var source = audio.createBufferSource();
+      var fade = audio.createGain();
       source.buffer = tune.buffer;
-      source.connect(tune.gain);
-      source.onended = function() {
-        if (tune.source === source) {
-          tune.source = null;
-          tune.ended = true;
-          tune.offset = 0;
-        }
-      };
-      source.start(0, tune.offset);
-      tune.startedAt = audio.currentTime - tune.offset;
+      source.loop = true;
+      source.connect(fade);
+      fade.connect(tune.gain);
+      fade.gain.setValueAtTime(0, now);
+      fade.gain.linearRampToValueAtTime(1, now + PooWeb.fadeSeconds);
+      source.start(now, tune.offset);
+      tune.startedAt = now - tune.offset;
+      tune.seenTurns = 0;
       tune.source = source;
+      tune.fade = fade;
     },
 
-    stopTune: function(tune) {
+    turns: function(tune) {
+      return Math.floor((PooWeb.audio.currentTime - tune.startedAt) / tune.buffer.duration);
+    },
+
+    // The tune fades out over the seconds given, and goes on from where the fade ended.
+    stopTune: function(tune, seconds) {
       if (tune.source) {
-        tune.source.onended = null;
-        tune.source.stop();
+        var now = PooWeb.audio.currentTime, gain = tune.fade.gain;
+        gain.cancelScheduledValues(now);
+        gain.setValueAtTime(gain.value, now);
+        gain.linearRampToValueAtTime(0, now + seconds);
+        tune.source.stop(now + seconds);
+        var fade = tune.fade;
+        tune.source.onended = function() {
+          fade.disconnect();
+        };
+        tune.offset = (now + seconds - tune.startedAt) % tune.buffer.duration;
         tune.source = null;
-        tune.offset = Math.min(PooWeb.audio.currentTime - tune.startedAt, tune.buffer.duration);
+        tune.fade = null;
       }
     },
 
@@ -341,13 +360,14 @@ var LibraryPooWeb = {
       return 0;
     }
     var name = UTF8ToString(path);
-    var tune = {buffer: null, gain: audio.createGain(), source: null, started: false,
-                paused: false, ended: false, offset: 0, startedAt: 0};
+    var tune = {buffer: null, gain: audio.createGain(), source: null, fade: null, started: false,
+                paused: false, ended: false, playingOn: false, heldAtEnd: false, offset: 0,
+                startedAt: 0, seenTurns: 0};
     function decode(bytes) {
       audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
           .then(function(buffer) {
             tune.buffer = buffer;
-            if (PooWeb.music === tune && tune.started && !tune.paused && !tune.ended) {
+            if (PooWeb.music === tune && tune.started && !tune.paused && !tune.heldAtEnd) {
               PooWeb.startTune(tune);
             }
           }, function() {});
@@ -368,11 +388,24 @@ var LibraryPooWeb = {
     return 1;
   },
 
+  poo_web_music_is_open: function() {
+    return PooWeb.music ? 1 : 0;
+  },
+
+  // The tune given up fades out as its scene ends, then lets go of the mixer.
   poo_web_music_close: function() {
     var tune = PooWeb.music;
     if (tune) {
-      PooWeb.stopTune(tune);
-      tune.gain.disconnect();
+      var gain = tune.gain;
+      if (tune.source) {
+        var source = tune.source;
+        PooWeb.stopTune(tune, PooWeb.sceneEndSeconds);
+        source.onended = function() {
+          gain.disconnect();
+        };
+      } else {
+        gain.disconnect();
+      }
       PooWeb.music = null;
     }
   },
@@ -382,22 +415,30 @@ var LibraryPooWeb = {
     var tune = PooWeb.music;
     tune.paused = false;
     tune.started = true;
-    if (tune.buffer && !tune.source && !tune.ended) {
+    if (tune.buffer && !tune.source && !tune.heldAtEnd) {
       PooWeb.startTune(tune);
     }
   },
 
   poo_web_music_pause: function() {
-    PooWeb.stopTune(PooWeb.music);
+    PooWeb.stopTune(PooWeb.music, PooWeb.fadeSeconds);
     PooWeb.music.paused = true;
   },
 
+  // A restart right at the end keeps the start the tune is already playing; anywhere else the
+  // tune goes back to its beginning, fading in as where it was fades out.
   poo_web_music_rewind: function() {
     var tune = PooWeb.music;
-    var playing = !!tune.source;
-    PooWeb.stopTune(tune);
-    tune.offset = 0;
     tune.ended = false;
+    if (tune.playingOn) {
+      tune.playingOn = false;
+      tune.seenTurns = PooWeb.turns(tune);
+      return;
+    }
+    var playing = !!tune.source;
+    PooWeb.stopTune(tune, PooWeb.fadeSeconds);
+    tune.offset = 0;
+    tune.heldAtEnd = false;
     if (playing) {
       PooWeb.startTune(tune);
     } else {
@@ -409,12 +450,25 @@ var LibraryPooWeb = {
     PooWeb.music.gain.gain.value = gain;
   },
 
+  // Told of the end once and still not restarted: the start it went on into is not wanted.
   poo_web_music_reached_end: function() {
     var tune = PooWeb.music;
     if (!tune) {
       return -1;
     }
-    return tune.started && !tune.paused && tune.ended ? 1 : 0;
+    if (!tune.started || tune.paused) {
+      return 0;
+    }
+    if (!tune.ended && tune.source) {
+      var turns = PooWeb.turns(tune);
+      tune.ended = tune.playingOn = turns > tune.seenTurns;
+      tune.seenTurns = turns;
+    } else if (tune.playingOn) {
+      PooWeb.stopTune(tune, PooWeb.fadeSeconds);
+      tune.heldAtEnd = true;
+      tune.playingOn = false;
+    }
+    return tune.ended ? 1 : 0;
   },
 };
 

@@ -52,6 +52,7 @@ int poo_web_voice_is_playing(int slot);
 void poo_web_voice_speech(int slot, int speech);
 
 int poo_web_music_open(const char* path);
+int poo_web_music_is_open();
 void poo_web_music_close();
 void poo_web_music_play();
 void poo_web_music_pause();
