@@ -3,9 +3,9 @@
 
 Each tune plays through the game's music player and the real sound backend (poo-seam-probe,
 built beside poo), with SDL's disk audio driver recording the 44.1 kHz mixer's output, for
-SECONDS in real time, the four side by side. Whatever the recording holds above 11,025 Hz came
-from a resampler's or an encoder's mirror images, since our chip sound stops there: its power
-against the whole tune's, and its loudest line against the tune's loudest. A figure to read, not
+SECONDS in real time, the four side by side. What the recording holds above 11,025 Hz, the top
+octave of the pulses and the hats the sequencer plays at 44.1 kHz: its power against the whole
+tune's, and its loudest line against the tune's loudest. A figure to read, not
 a test. Needs python3-numpy.
 
     tools/sound/tune_images.py [BUILD_FOLDER [MUSIC_FOLDER [SECONDS]]]
@@ -59,7 +59,7 @@ def main(build, music, seconds):
             line = db(power[above].max() / power.max())
             worst = max(worst, share, line)
             print("%-14s %15.1f dB %19.1f dB" % (tune, share, line))
-        print("everything above 11 kHz at least %.1f dB below the tune" % -worst)
+        print("the most above 11 kHz: %.1f dB below its tune" % -worst)
 
 
 if __name__ == "__main__":
