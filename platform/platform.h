@@ -97,7 +97,7 @@ void PlatformAudioHold(bool hold);
 // A voice that speaks: while any such voice plays, the tune steps down by kMusicUnderSpeech
 // (hundredths of a decibel) over kMusicDuckDownMs, and back up over kMusicDuckUpMs once the
 // last has ended, so that the words stand out. Other voices leave the tune as it is.
-constexpr int32_t kMusicUnderSpeech = -600;
+constexpr int32_t kMusicUnderSpeech = -900;
 constexpr int kMusicDuckDownMs = 60;
 constexpr int kMusicDuckUpMs = 200;
 void PlatformVoiceSetSpeech(int slot, bool speech);

@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sound/ceiling.h"
 
 namespace {
 
@@ -26,8 +27,19 @@ bool SomeoneSpeaks() {
     return false;
 }
 
-// Runs on the mixer's thread, with the mixer locked, after each buffer.
-void StepTowardSpeech(void*, Uint8*, int bytes) {
+// The whole mix held under its ceiling, on the mixer's 16-bit samples.
+void KeepUnderCeiling(Uint8* stream, int bytes) {
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    for (int i = 0; i < bytes / static_cast<int>(sizeof(int16_t)); ++i) {
+        samples[i] =
+            static_cast<int16_t>(std::lround(UnderCeiling(samples[i] / 32768.0) * 32768.0));
+    }
+}
+
+// Runs on the mixer's thread, with the mixer locked, after each buffer: the tune's step toward
+// or away from speech, and the mix under its ceiling.
+void AfterEachBuffer(void*, Uint8* stream, int bytes) {
+    KeepUnderCeiling(stream, bytes);
     const double under = g_under.load();
     const double step = -kMusicUnderSpeech * (bytes / g_bytesPerMs);
     const double next = SomeoneSpeaks()
@@ -50,7 +62,7 @@ void StartMusicDucking() {
         return;
     }
     g_bytesPerMs = mixRate / 1000.0 * mixChannels * (SDL_AUDIO_BITSIZE(mixFormat) / 8);
-    Mix_SetPostMix(StepTowardSpeech, nullptr);
+    Mix_SetPostMix(AfterEachBuffer, nullptr);
 }
 
 void MarkSpeechVoice(int slot, bool speech) {

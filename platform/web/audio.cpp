@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sound/ceiling.h"
 #include "platform/sound/resampler.h"
 #include "platform/web/web_backend.h"
 
@@ -14,6 +15,7 @@ constexpr int kSlotCount = 256;
 constexpr int kRecordedHertz = 11025;
 constexpr int kLowestHertz = 100;
 constexpr int kHighestHertz = 200000;
+constexpr int kCeilingPoints = 4097;
 
 bool IsSlot(int slot) {
     return slot >= 0 && slot < kSlotCount;
@@ -30,8 +32,10 @@ double Gain(int32_t hundredthsOfDecibel) {
 }  // namespace
 
 bool PlatformAudioOpen() {
+    const std::vector<float> ceiling = CeilingCurve(kCeilingPoints);
     return poo_web_audio_open(Gain(kMusicUnderSpeech), kMusicDuckDownMs / 1000.0,
-                              kMusicDuckUpMs / 1000.0) != 0;
+                              kMusicDuckUpMs / 1000.0, ceiling.data(),
+                              static_cast<int>(ceiling.size())) != 0;
 }
 
 void PlatformAudioClose() {

@@ -11,6 +11,7 @@ var LibraryPooWeb = {
     voices: [],
     music: null,
     underSpeech: null,  // the tune's level under speech: gain, and the ramps' seconds
+    out: null,          // where everything goes on its way to the speakers: the mix's ceiling
 
     shown: null,  // the picture on the canvas, as the game's 5-6-5 pixels
     spanEnd: 0,
@@ -243,14 +244,18 @@ var LibraryPooWeb = {
     return typed.length ? typed.shift() : 0;
   },
 
-  poo_web_audio_open: function(musicUnderSpeech, downSeconds, upSeconds) {
+  poo_web_audio_open: function(musicUnderSpeech, downSeconds, upSeconds, ceiling, count) {
     var audio = PooWeb.page().audio;
     PooWeb.audio = audio;
     if (!audio) {
       return 0;
     }
+    var shaper = audio.createWaveShaper();
+    shaper.curve = new Float32Array(HEAPF32.subarray(ceiling >> 2, (ceiling >> 2) + count));
+    shaper.connect(audio.destination);
+    PooWeb.out = shaper;
     var node = audio.createGain();
-    node.connect(audio.destination);
+    node.connect(shaper);
     PooWeb.underSpeech = {node: node, gain: musicUnderSpeech, down: downSeconds, up: upSeconds,
                           speaking: false};
     return 1;
@@ -266,6 +271,8 @@ var LibraryPooWeb = {
     if (PooWeb.underSpeech) {
       PooWeb.underSpeech.node.disconnect();
       PooWeb.underSpeech = null;
+      PooWeb.out.disconnect();
+      PooWeb.out = null;
     }
     PooWeb.audio = null;
     PooWeb.page().holdSound(false);
@@ -292,7 +299,7 @@ var LibraryPooWeb = {
       data[i] = HEAP16[(frames >> 1) + i] / 32768;
     }
     var gain = audio.createGain();
-    gain.connect(audio.destination);
+    gain.connect(PooWeb.out);
     PooWeb.voices[slot] = {buffer: buffer, gain: gain, rate: 1, source: null, speech: false};
     return 1;
   },

@@ -35,7 +35,9 @@ int poo_web_take_typed();
 
 // Web Audio. Gains are linear, 0..1. While a voice that speaks plays, the tune is at
 // musicUnderSpeech of its level, reached in downSeconds, and back in upSeconds after.
-int poo_web_audio_open(double musicUnderSpeech, double downSeconds, double upSeconds);
+// Everything the page plays goes through ceiling, count points of a curve for inputs -1 to 1.
+int poo_web_audio_open(double musicUnderSpeech, double downSeconds, double upSeconds,
+                       const float* ceiling, int count);
 void poo_web_audio_close();
 // Holds every voice and the tune where they stand, or lets them go on.
 void poo_web_audio_hold(int hold);
