@@ -12,6 +12,8 @@ import sys
 import tempfile
 import wave
 
+import numpy as np
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sequencer import Song  # noqa: E402
 
@@ -132,7 +134,7 @@ def game_over():
     song.melody(["g5.2 f5.2 eb5.2 d5.2", "c5.1 b4.1 c5.6"], duty=0.5, vibrato=0.02)
     song.melody(["eb5.2 d5.2 c5.2 b4.2", "g4.2 f4.2 eb4.4"], duty=0.25, gain=0.12)
     song.beat(1, "k...............")
-    song.die_away(1.0, 0.08)
+    song.die_away(0.8, 0.03)
     return song
 
 
@@ -160,10 +162,14 @@ ROOM_FOR_VOICES = ["equalizer", "1300", "1.1q", "-5", "equalizer", "2600", "1.1q
 # heard at the loudness of other games' music at the game's own volume; quieter sections, below
 # the knee, keep their distance from the loud ones.
 LOUDER = ["compand", "0.002,0.1", "6:-14,-14,0,-5", "0", "-90", "0.002"]
+# Then the peaks where the parts happen to meet, LIMITED dB of them, taken off by a limiter that
+# sees them coming LIMIT_SECONDS ahead and lets go as slowly.
+LIMITED = 6.0
+LIMIT_SECONDS = 0.005
 # Every tune at one loudness, in LUFS, so that none is louder than another at one music volume,
 # as near as its peaks allow: they stay PEAK dBFS below full scale, for the encoder's overshoot.
-LOUDNESS = -17.5
-PEAK = -1.8
+LOUDNESS = -13.0
+PEAK = -2.8
 K_WEIGHTING = ["highpass", "38.1", "0.5q", "treble", "4", "1681.97", "0.7072q"]
 
 
@@ -205,7 +211,22 @@ def make_room(song_wav, out_wav, loop, tmp):
     subprocess.run(["sox", "-D", wrapped, "-b", "16", shaped, *ROOM_FOR_VOICES, *LOUDER],
                    check=True)
     _, done = frames(shaped)
-    write_frames(out_wav, rate, done[wrap:wrap + len(data)])
+    write_frames(out_wav, rate, limited(done, rate)[wrap:wrap + len(data)])
+
+
+def limited(data, rate):
+    """The 16-bit samples with their top LIMITED dB held down: each sample's gain is the lowest
+    any peak within LIMIT_SECONDS wants, eased over half that."""
+    x = np.frombuffer(data, dtype="<i2").astype(np.float64)
+    most = np.abs(x).max() * 10 ** (-LIMITED / 20)
+    want = np.minimum(1.0, most / np.maximum(np.abs(x), 1e-9))
+    reach = int(LIMIT_SECONDS * rate)
+    padded = np.pad(want, reach, constant_values=1.0)
+    lowest = np.lib.stride_tricks.sliding_window_view(padded, 2 * reach + 1).min(axis=1)
+    half = reach // 2
+    eased = np.convolve(np.pad(lowest, half, mode="edge"), np.ones(2 * half + 1) / (2 * half + 1),
+                        "valid")
+    return np.round(x * np.minimum(eased, want)).astype("<i2").tobytes()
 
 
 def main(root):
