@@ -88,6 +88,11 @@ int PooWebWatchReplay() {
     return 1;
 }
 
+// The title's demo plays: a tap on the picture ends it, as a key does.
+int PooWebDemoPlaying() {
+    return PlaybackActive() && PlaybackKindNow() == PlaybackDemo ? 1 : 0;
+}
+
 // A replay plays, for the page's tests.
 int PooWebWatching() {
     return PlaybackActive() && PlaybackKindNow() == PlaybackShared ? 1 : 0;

@@ -120,7 +120,15 @@ function onKeyUp(event) {
 var menuTarget = -1;
 var steered = false;
 function touchPicture(event) {
-  if (event.pointerType !== 'touch' || page.state !== 'running') {
+  if (page.state !== 'running') {
+    return;
+  }
+  // A tap or a click on the picture ends the title's demo, as a key does: one the title ignores.
+  if (Module._PooWebDemoPlaying() === 1) {
+    page.pressed[kScanCodes.Space] = 1;
+    return;
+  }
+  if (event.pointerType !== 'touch') {
     return;
   }
   var box = canvas.getBoundingClientRect();
