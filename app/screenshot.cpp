@@ -31,14 +31,26 @@ std::string FreeName(const std::string& folder) {
     return name;
 }
 
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 // The line on the screen names the file within the data folder, or by its name alone where that
 // is too long for the line (a second picture of the same second); the told line names it whole.
 std::string ShownLine(const std::string& path) {
     std::string line = "Saved " + PlatformPathText(path.substr(DataFolder().size()));
-    if (line.size() > kScreenNoticeLength) {
-        line = "Saved " + path.substr(path.rfind('/') + 1);
+    return line.size() > kScreenNoticeLength ? "Saved " + FileName(path) : line;
+}
+
+// Where the player cannot reach the saved files (the page), the picture at the window's scale is
+// offered as a download instead, which the line on the screen says: the files' names would tell
+// such a player nothing.
+void TellSaved(const std::string& told, const std::string& small, const std::string& shown) {
+    if (PlatformOfferFile(shown)) {
+        ShowOnScreen("Download: " + FileName(shown));
+        return;
     }
-    return line;
+    TellOnScreen(told, ShownLine(small));
 }
 
 void TellNotSaved(const std::string& line) {
@@ -80,7 +92,7 @@ void TakeScreenshot() {
         }
         told += " and " + Printable(PlatformPathText(large));
     }
-    TellOnScreen(told, ShownLine(small));
+    TellSaved(told, small, scale > 1 ? large : small);
 }
 
 }  // namespace

@@ -39,10 +39,14 @@ void TellFailedStart(const std::string& line) {
     PlatformShowFailedStart("poo: " + line);
 }
 
-void TellOnScreen(const std::string& line, const std::string& shown) {
-    Tell(line);
+void ShowOnScreen(const std::string& shown) {
     g_screenNotice = shown;
     g_screenNoticeShownAt = PlatformMilliseconds();
+}
+
+void TellOnScreen(const std::string& line, const std::string& shown) {
+    Tell(line);
+    ShowOnScreen(shown);
 }
 
 const std::string& ScreenNotice() {

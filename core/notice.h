@@ -15,7 +15,9 @@ void ShowOnTitle(const std::string& shown);
 void TellPlayer(const std::string& line, const std::string& shown);
 // Tell, and the line shown as the platform shows a program that cannot go on.
 void TellFailedStart(const std::string& line);
-// Tell, and the short line shown over the screen from now on.
+// The short line shown over the screen from now on.
+void ShowOnScreen(const std::string& shown);
+// Tell, and ShowOnScreen.
 void TellOnScreen(const std::string& line, const std::string& shown);
 
 // The short line the title screen shows now; empty when there is none or its time is over.

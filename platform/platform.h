@@ -170,6 +170,10 @@ void PlatformUseParentConsole();
 // line, closed by the player before the program ends; nothing more where standard error is the
 // place to look.
 void PlatformShowFailedStart(const std::string& line);
+// A file the game saved handed to the player where they could not reach it by themselves: the
+// page offers it as a download from the browser's files. False where the saved file is where the
+// player finds it.
+bool PlatformOfferFile(const std::string& path);
 // A path as the system writes it, for a message: with Windows' own separators on Windows.
 std::string PlatformPathText(const std::string& path);
 // The current folder, for a message that says where files go.

@@ -100,6 +100,10 @@ void PlatformShowFailedStart(const std::string& line) {
     g_machine.failedStart = line;
 }
 
+bool PlatformOfferFile(const std::string&) {
+    return false;
+}
+
 bool PlatformOpenWindow(const char*, bool fullScreen, const WindowPlace& place) {
     g_machine.fullScreen = fullScreen;
     g_machine.place = place;

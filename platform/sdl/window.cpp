@@ -269,6 +269,11 @@ bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& p
     return true;
 }
 
+// The desktop's files are the player's own.
+bool PlatformOfferFile(const std::string&) {
+    return false;
+}
+
 const char* PlatformPresenting() {
     return g_presenting.c_str();
 }

@@ -201,6 +201,10 @@ var LibraryPooWeb = {
     return PooWeb.page().scale;
   },
 
+  poo_web_offer_file: function(path) {
+    return PooWeb.page().offerFile(UTF8ToString(path)) ? 1 : 0;
+  },
+
   poo_web_game_clock: function() {
     return PooWeb.page().clock;
   },

@@ -12,6 +12,8 @@ int poo_web_page_active();
 int poo_web_full_screen();
 // The whole scale the page shows the picture at.
 int poo_web_picture_scale();
+// Offers the file of that path in the page's file system to the player as a download.
+int poo_web_offer_file(const char* path);
 
 // The steady game clock the page's frame scheduler keeps, in milliseconds.
 double poo_web_game_clock();

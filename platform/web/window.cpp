@@ -53,6 +53,10 @@ int PlatformPictureScale() {
     return poo_web_picture_scale();
 }
 
+bool PlatformOfferFile(const std::string& path) {
+    return poo_web_offer_file(path.c_str()) != 0;
+}
+
 bool PlatformWindowActive() {
     return poo_web_page_active() != 0;
 }

@@ -7,8 +7,9 @@ var kUsLayout = {
   Minus: '-', Equal: '=', BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: "'",
   Backquote: '`', Backslash: '\\', Comma: ',', Period: '.', Slash: '/', Space: ' ',
 };
-// Keys left to the browser: reloading, its tools, and its own shortcuts.
-var kBrowserKeys = {F5: true, F12: true, MetaLeft: true, MetaRight: true};
+// Keys left to the browser: reloading and its own shortcuts. F12 is the game's, which offers the
+// picture as a download (the browser's tools open with Control+Shift+I as well).
+var kBrowserKeys = {F5: true, MetaLeft: true, MetaRight: true};
 // With Control held only the keys of a belch on the move are the game's, with Alt or the
 // system key none but those keys themselves: the rest are the browser's shortcuts (find, zoom,
 // back).

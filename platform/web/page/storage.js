@@ -65,7 +65,7 @@ function readStored(name) {
 
 function store(name) {
   var path = inDataFolder(name);
-  if (syncing || !path) {
+  if (syncing || !path || path.indexOf(kScreenshots) === 0) {
     return;
   }
   syncing = true;
@@ -82,6 +82,25 @@ function store(name) {
     syncing = false;
   }
 }
+
+// F12's pictures are offered to the player as downloads, into the browser's own folder of them:
+// storage would soon be full of them, and the player could never reach them there.
+var kScreenshots = kDataFolder + '/screenshots/';
+page.offered = [];
+page.offerFile = function(path) {
+  var name = path.substring(path.lastIndexOf('/') + 1);
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([Module.FS.readFile(path)], {type: 'image/png'}));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  window.setTimeout(function() {
+    URL.revokeObjectURL(link.href);
+  }, 60000);
+  page.offered.push(name);
+  return true;
+};
 
 // When the page goes away the game saves what it has not saved yet.
 function keepTable() {
