@@ -83,6 +83,8 @@ void SaveSettings(const Settings& before) {
 
 void LoadSettings() {
     std::string path = Path();
+    // A temporary left by a run stopped mid-save is gone at the next start.
+    PlatformRemoveStaleTemporaries(path);
     std::vector<uint8_t> bytes;
     std::string why;
     PlatformReadResult result = PlatformReadFile(path, kLongestFile, bytes, &why);

@@ -141,10 +141,19 @@ enum PlatformReadResult {
 // On PlatformReadFailed, 'whyNot' (when given) says why in a few words.
 PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
                                     std::vector<uint8_t>& contents, std::string* whyNot = nullptr);
-// Writes the contents to a new file beside 'path', created exclusively without following links,
-// puts it on the disk and then in place of 'path' in one step. False: 'path' is as it was, and
-// 'whyNot' says in a few words what failed.
+// Writes the contents to a new file of this save's own beside the file 'path' names (through
+// links, to their target), made exclusively without following links and with the mode of the
+// file it replaces (a new one's from the umask), puts it on the disk and then in place of that
+// file in one step. False: the file is as it was, nothing is left behind, and 'whyNot' says in a
+// few words what failed.
 bool PlatformReplaceFile(const std::string& path, const std::string& contents, std::string& whyNot);
+// The same for a file that must be new: false when anything already has that name.
+bool PlatformCreateFile(const std::string& path, const std::string& contents, std::string& whyNot);
+// Takes away the temporaries of saves of 'path' that no save can still own: named by a process
+// that is gone, or older than any save takes. Others' live ones stay.
+void PlatformRemoveStaleTemporaries(const std::string& path);
+// A word for the names of this run's own files that no other running program of this machine has.
+std::string PlatformRunTag();
 // Makes the folder when it is missing, and the folders on the way to it; false when there is none
 // after, and then 'whyNot' says why in a few words.
 bool PlatformMakeFolder(const std::string& path, std::string& whyNot);
@@ -160,6 +169,22 @@ bool PlatformRenameAside(const std::string& path, const std::string& newPath);
 constexpr int kPlatformLockHeld = -2;
 int PlatformLockFile(const std::string& path);
 void PlatformUnlockFile(int lock);
+// For tests that hold a save at a step of its own while another run goes on, or make it slow:
+// the file services call 'atStep' as they pass each step, and wait so long for a lock.
+enum PlatformFileStep {
+    PlatformStepRead,         // 'path' was read
+    PlatformStepLocked,       // the lock on 'path' was had
+    PlatformStepLockGivenUp,  // and here it was not, after the whole wait
+    PlatformStepWritten,      // a new file for 'path' is written, not yet on the disk
+    PlatformStepSynced,       // on the disk, not yet in place
+    PlatformStepReplaced,     // in place, under the name 'path'
+    PlatformStepRenamed,      // a file was given the new name 'path'
+};
+struct PlatformFileTestHook {
+    void (*atStep)(PlatformFileStep step, const std::string& path) = nullptr;
+    int lockWaitMilliseconds = 1000;
+};
+void PlatformSetFileTestHook(const PlatformFileTestHook& hook);
 // Keeps a line the game told on standard error where a player without a console finds it too;
 // nothing more where standard error is the place to look.
 void PlatformLog(const std::string& line);

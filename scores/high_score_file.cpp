@@ -9,6 +9,7 @@
 #include "core/notice.h"
 #include "core/printable.h"
 #include "platform/platform.h"
+#include "scores/waiting_entries.h"
 
 HighScoreTable g_highScores;
 bool g_highScoresLoaded = false;
@@ -31,6 +32,7 @@ struct StoredTable {
     bool carriedOver = false;  // read from the current folder, never written there
     HighScoreTable table{};
     std::string whyUnreadable;  // the system's reason, when it gave one
+    std::string textHash;       // of the file's text, when it was read
 };
 
 // What is wrong with a file that gives no table of its own.
@@ -46,17 +48,14 @@ std::string Why(const StoredTable& stored) {
     }
 }
 
-struct NewEntry {
-    char name[kHighScoreNameSize];
-    int32_t score;
-};
-
-StoredTable g_lastSeen;              // the file as this run last read or wrote it
-std::vector<NewEntry> g_newEntries;  // entered since then, not yet in the file
-std::string g_lastFailure;           // the failed save last told on stderr
+StoredTable g_lastSeen;                    // the file as this run last read or wrote it
+std::vector<HighScoreEntry> g_newEntries;  // entered since then, in no file yet
+std::string g_lastFailure;                 // the failed save last told on stderr
 bool g_lockToldOnce = false;
 int g_lastEntryPlace = -1;
 bool g_tableHeld = false;
+// This run has entries waiting beside the table that no save of its own has seen in it since.
+bool g_ownWaiting = false;
 
 // The same failure again is not told again on standard error; the title shows it again.
 void TellFailure(const std::string& line) {
@@ -84,6 +83,7 @@ StoredTable ReadStoredAt(const std::string& path) {
             // A cut, overlong or edited file is not the table we wrote.
             stored.state =
                 ParseTable(text.data(), text.size(), stored.table) ? FileGood : FileEdited;
+            stored.textHash = TextHash(std::string(text.begin(), text.end()));
             break;
     }
     if (stored.state != FileGood) {
@@ -112,11 +112,6 @@ StoredTable ReadStored(bool tell) {
     return stored;
 }
 
-bool Unchanged(const StoredTable& now) {
-    return now.state == g_lastSeen.state && now.carriedOver == g_lastSeen.carriedOver &&
-           (now.state != FileGood || SameTable(now.table, g_lastSeen.table));
-}
-
 // A file that is not a table this game wrote goes out of the way of the new one, under a name not
 // yet taken, so that nothing of it is lost.
 bool SetAside(const std::string& path, const StoredTable& stored) {
@@ -133,39 +128,89 @@ bool SetAside(const std::string& path, const StoredTable& stored) {
     return true;
 }
 
+bool Readable(const StoredTable& stored) {
+    return stored.state != FileNotAFile && stored.state != FileUnreadable;
+}
+
+// The table as it stands with every entry still waiting, this run's among them: what the title
+// and the bar for a high score go by.
+HighScoreTable TableWithWaiting(const StoredTable& stored, const std::vector<WaitingFile>& files) {
+    HighScoreTable table = Readable(stored) ? stored.table : g_lastSeen.table;
+    std::vector<HighScoreEntry> waiting = EntriesOf(files);
+    waiting.insert(waiting.end(), g_newEntries.begin(), g_newEntries.end());
+    InsertEntries(table, waiting);
+    return table;
+}
+
+// Another run holds the lock and may be replacing the table this moment: anything written now
+// could be written over unseen. The new entries wait in a file of this run's for the next save,
+// whichever run makes it.
+bool KeepForLater(const std::string& path) {
+    std::string whyNot;
+    if (!g_newEntries.empty()) {
+        std::string kept = KeepWaiting(path, g_newEntries, whyNot);
+        if (kept.empty()) {
+            TellFailure("another run of the game holds the lock on " + DataFolderName() +
+                        ", and the new entries cannot be kept beside the table (" + whyNot +
+                        "); they are kept in memory for the next save");
+            return false;
+        }
+        g_newEntries.clear();
+        g_ownWaiting = true;
+        Tell("another run of the game holds the lock on " + DataFolderName() +
+             "; the new entries wait in " + Printable(kept) + " for the next save");
+    } else if (!g_lockToldOnce) {
+        Tell("another run of the game holds the lock on " + DataFolderName() +
+             "; the table is left to it");
+    }
+    g_lockToldOnce = true;
+    g_highScores = TableWithWaiting(ReadStored(false), FindWaiting(path));
+    // Another run may be putting them in this moment, or have done so; only a save holding the
+    // lock knows for sure.
+    if (g_ownWaiting) {
+        ShowOnTitle("High scores wait for the next save");
+    }
+    return !g_ownWaiting;
+}
+
+// The table as the file holds it now, with every entry waiting beside it and this run's new ones.
+// Waiting files already in this very table are only taken away.
 bool SaveWhileLocked(const std::string& path) {
     StoredTable now = ReadStored(false);
-    bool readable = now.state != FileNotAFile && now.state != FileUnreadable;
+    std::vector<WaitingFile> joining;
+    std::vector<WaitingFile> done;
+    for (WaitingFile& file : FindWaiting(path)) {
+        bool inTheTable = !file.intoTable.empty() && file.intoTable == now.textHash;
+        (inTheTable && !now.carriedOver ? done : joining).push_back(file);
+    }
     // A table carried over from the current folder goes to the data folder at the first save, and
-    // the first run of all writes the table it starts with; otherwise a run that entered nothing
-    // leaves the file as it is.
-    if (g_newEntries.empty() && !now.carriedOver && now.state != FileMissing) {
+    // the first run of all writes the table it starts with; otherwise, with nothing to put in, the
+    // file stays as it is.
+    if (g_newEntries.empty() && joining.empty() && !now.carriedOver && now.state != FileMissing) {
+        RemoveWaiting(done);
         return true;
     }
-    HighScoreTable table = g_highScores;
-    if (!Unchanged(now) && readable) {
-        // Another run saved since: its table, with this run's new entries by the same rule.
-        table = now.table;
-        for (const NewEntry& entry : g_newEntries) {
-            if (entry.score > table.scores[kHighScoreCount - 1]) {
-                InsertEntry(table, entry.name, entry.score);
-            }
-        }
-    }
+    HighScoreTable table = TableWithWaiting(now, joining);
     if (!now.carriedOver && now.state != FileMissing && now.state != FileGood &&
         !SetAside(path, now)) {
         return false;
     }
+    std::string text = FormatTable(table);
     std::string whyNot;
-    if (!PlatformReplaceFile(path, FormatTable(table), whyNot)) {
-        // The table stays in memory, and the next save tries again.
-        TellFailure("cannot save the high scores in " + Printable(path) + ": " + whyNot);
+    if (!TakeWaiting(joining, path, text) || !PlatformReplaceFile(path, text, whyNot)) {
+        // The entries stay in memory and beside the table, and the next save tries again.
+        TellFailure("cannot save the high scores in " + Printable(path) + ": " +
+                    (whyNot.empty() ? "the entries waiting beside it cannot be taken" : whyNot));
+        g_highScores = table;
         return false;
     }
+    RemoveWaiting(done);
+    RemoveWaiting(joining);
     g_lastFailure.clear();
     g_highScores = table;
-    g_lastSeen = StoredTable{FileGood, false, table, ""};
+    g_lastSeen = StoredTable{FileGood, false, table, "", TextHash(text)};
     g_newEntries.clear();
+    g_ownWaiting = false;
     return true;
 }
 
@@ -180,12 +225,17 @@ int32_t HighScoreCheck() {
 }
 
 void LoadHighScores() {
+    // A temporary left by a run stopped mid-save is gone at the next start; another run's live
+    // one stays.
+    PlatformRemoveStaleTemporaries(DataFolder() + kFileName);
+    ResetWaitingNotices();
     g_lastSeen = ReadStored(true);
-    g_highScores = g_lastSeen.table;
     g_newEntries.clear();
+    g_highScores = TableWithWaiting(g_lastSeen, FindWaiting(DataFolder() + kFileName));
     g_highScoresLoaded = true;
     g_lastFailure.clear();
     g_lockToldOnce = false;
+    g_ownWaiting = false;
     std::string path = Printable((g_lastSeen.carriedOver ? "" : DataFolder()) + kFileName);
     if (g_lastSeen.state == FileEdited) {
         TellPlayer(path + " fails its check value; the table is CHEATER!'s, and the file is kept",
@@ -201,13 +251,12 @@ bool SaveHighScores() {
         return true;
     }
     // Two runs saving at once would each write over the other's new entries; but a run that holds
-    // the lock for long holds up nobody else's frame for more than a moment.
+    // the lock for long holds up nobody else's frame for more than a moment. Where there are no
+    // locks at all, the table is read again just before it is replaced.
     std::string path = DataFolder() + kFileName;
     int lock = PlatformLockFile(path);
-    if (lock == kPlatformLockHeld && !g_lockToldOnce) {
-        Tell("another run of the game holds the lock on " + DataFolderName() +
-             "; the table is saved without it");
-        g_lockToldOnce = true;
+    if (lock == kPlatformLockHeld) {
+        return KeepForLater(path);
     }
     bool saved = SaveWhileLocked(path);
     PlatformUnlockFile(lock);
@@ -226,7 +275,7 @@ bool InsertHighScore(const char* name, int32_t score) {
             g_lastEntryPlace = place;
         }
     }
-    NewEntry entry{};
+    HighScoreEntry entry{};
     std::strncpy(entry.name, name, kHighScoreNameSize - 1);
     entry.score = score;
     g_newEntries.push_back(entry);

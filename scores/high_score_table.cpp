@@ -72,6 +72,52 @@ struct Reader {
     }
 };
 
+// One entry's share of the check value. Wide arithmetic, so that no score of the table can
+// overflow; for every table a file can hold this is the same as 32-bit arithmetic.
+int64_t EntryCheck(const char* name, int32_t score) {
+    int64_t sum = 0;
+    for (int j = 0; j < kHighScoreNameSize && name[j] != 0; ++j) {
+        sum += static_cast<int8_t>(name[j]);
+    }
+    return (sum * kCheckMultiplier + score + kCheckAddend) % kCheckModulus;
+}
+
+// The check value's text, at most its first 24 characters, after the "#".
+std::string CheckText(int64_t check) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%d", static_cast<int32_t>(check));
+    std::string text = "#";
+    text.append(number, std::min<size_t>(std::strlen(number), 24));
+    return text;
+}
+
+std::string EntryText(const char* name, int32_t score) {
+    char number[32];
+    char entry[64];
+    std::snprintf(number, sizeof number, "%d", score);
+    std::snprintf(entry, sizeof entry, "[%.*s:%.8s]", kHighScoreNameSize, name, number);
+    return entry;
+}
+
+// The next "[name:score]", skipping whatever lies before its "["; false at the end of the text
+// or when a field overflows. 'first' reads the "[" the check value's field already took.
+bool ReadEntry(Reader& file, bool first, char (&name)[kHighScoreNameSize], int32_t& score) {
+    if (!first) {
+        int c;
+        while ((c = file.Next()) != '[') {
+            if (c < 0) {
+                return false;
+            }
+        }
+    }
+    char scoreText[kScoreTextSize + 1];
+    if (!file.Field(':', name, kNameLength) || !file.Field(']', scoreText, kScoreTextSize)) {
+        return false;
+    }
+    score = static_cast<int32_t>(DecimalValue(scoreText));
+    return true;
+}
+
 }  // namespace
 
 void FillDefaultTable(HighScoreTable& table, bool cheater) {
@@ -82,15 +128,9 @@ void FillDefaultTable(HighScoreTable& table, bool cheater) {
 }
 
 int32_t TableCheck(const HighScoreTable& table) {
-    // Wide arithmetic, so that no score of the table can overflow; for every table a file can
-    // hold this is the same as 32-bit arithmetic.
     int64_t check = 0;
     for (int i = 0; i < kHighScoreCount; ++i) {
-        int64_t sum = 0;
-        for (int j = 0; j < kHighScoreNameSize && table.names[i][j] != 0; ++j) {
-            sum += static_cast<int8_t>(table.names[i][j]);
-        }
-        check += (sum * kCheckMultiplier + table.scores[i] + kCheckAddend) % kCheckModulus;
+        check += EntryCheck(table.names[i], table.scores[i]);
     }
     return static_cast<int32_t>(check);
 }
@@ -121,17 +161,37 @@ bool SameTable(const HighScoreTable& a, const HighScoreTable& b) {
     return true;
 }
 
-std::string FormatTable(const HighScoreTable& table) {
-    char number[32];
-    char entry[64];
-    std::snprintf(number, sizeof number, "%d", TableCheck(table));
-    std::string text = "#";
-    text.append(number, std::min<size_t>(std::strlen(number), 24));
+void InsertEntries(HighScoreTable& table, std::vector<HighScoreEntry> entries) {
+    // The lowest first, each above equal scores, leaves the entries in the order given.
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.score > b.score; });
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->score > table.scores[kHighScoreCount - 1]) {
+            InsertEntry(table, entry->name, entry->score);
+        }
+    }
+}
+
+void SortTable(HighScoreTable& table) {
+    HighScoreEntry entries[kHighScoreCount];
     for (int i = 0; i < kHighScoreCount; ++i) {
-        std::snprintf(number, sizeof number, "%d", table.scores[i]);
-        std::snprintf(entry, sizeof entry, "[%.*s:%.8s]", kHighScoreNameSize, table.names[i],
-                      number);
-        text += entry;
+        std::memcpy(entries[i].name, table.names[i], kHighScoreNameSize);
+        entries[i].score = table.scores[i];
+    }
+    std::stable_sort(
+        std::begin(entries), std::end(entries),
+        [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.score > b.score; });
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        std::memcpy(table.names[i], entries[i].name, kHighScoreNameSize);
+        table.scores[i] = entries[i].score;
+    }
+}
+
+std::string FormatTable(const HighScoreTable& table) {
+    std::string text = CheckText(TableCheck(table));
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        text += EntryText(table.names[i], table.scores[i]);
     }
     return text;
 }
@@ -144,20 +204,52 @@ bool ParseTable(const uint8_t* text, size_t size, HighScoreTable& table) {
         return false;
     }
     for (int i = 0; i < kHighScoreCount; ++i) {
-        if (i > 0) {
-            int c;
-            while ((c = file.Next()) != '[') {
-                if (c < 0) {
-                    return false;
-                }
-            }
-        }
-        char scoreText[kScoreTextSize + 1];
-        if (!file.Field(':', table.names[i], kNameLength) ||
-            !file.Field(']', scoreText, kScoreTextSize)) {
+        if (!ReadEntry(file, i == 0, table.names[i], table.scores[i])) {
             return false;
         }
-        table.scores[i] = static_cast<int32_t>(DecimalValue(scoreText));
     }
-    return DecimalValue(checkText) == TableCheck(table);
+    if (DecimalValue(checkText) != TableCheck(table)) {
+        return false;
+    }
+    SortTable(table);
+    return true;
+}
+
+std::string FormatEntries(const std::vector<HighScoreEntry>& entries) {
+    int64_t check = 0;
+    std::string list;
+    for (const HighScoreEntry& entry : entries) {
+        check += EntryCheck(entry.name, entry.score);
+        list += EntryText(entry.name, entry.score);
+    }
+    return CheckText(check) + list;
+}
+
+bool ParseEntries(const uint8_t* text, size_t size, std::vector<HighScoreEntry>& entries) {
+    entries.clear();
+    Reader file{text, size};
+    char checkText[kCheckTextSize + 1];
+    if (file.Next() < 0 || !file.Field('[', checkText, kCheckTextSize)) {
+        return false;
+    }
+    int64_t check = 0;
+    HighScoreEntry entry{};
+    while (entries.size() < kHighScoreCount &&
+           ReadEntry(file, entries.empty(), entry.name, entry.score)) {
+        check += EntryCheck(entry.name, entry.score);
+        entries.push_back(entry);
+    }
+    return !entries.empty() && file.at == size &&
+           DecimalValue(checkText) == static_cast<int32_t>(check);
+}
+
+std::string TextHash(const std::string& text) {
+    // FNV-1a, 64 bits.
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
 }

@@ -1,18 +1,27 @@
-// Files on Windows: reading whole files, replacing one in a single step, locks between runs. Names
+// Files on Windows: reading whole files, replacing one in a single step with its attributes kept,
+// temporaries of each save's own, locks between runs. Names
 // come in UTF-8 and go to Windows' wide functions, so a folder such as C:\Users\Zoë works.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/bounded_read.h"
 #include "platform/platform.h"
+#include "platform/temporary_name.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
 
-constexpr DWORD kLockWaitMilliseconds = 1000;
 constexpr int kTemporaryNames = 100;
 constexpr int kLockSlots = 16;
+constexpr long long kTicksPerSecond = 10'000'000;  // of a FILETIME
+// What a save keeps of the replaced file's attributes; a read-only file is not replaced at all.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+PlatformFileTestHook g_hook;
 
 // What went wrong, in Windows' own words, without the closing full stop and line break.
 std::string LastErrorText() {
@@ -47,27 +56,90 @@ bool WriteAll(HANDLE file, const std::string& contents) {
     return true;
 }
 
-// A new file beside 'path' that nobody else has open. A leftover of a run stopped while saving is
-// taken away first; when something of that name cannot be taken away (a folder), the file gets a
-// numbered name of its own.
+// A new file beside 'path' that is this save's alone: named after this process and a count, made
+// only where nothing of that name is, so no other run's temporary is ever touched.
 HANDLE CreateTemporary(const std::string& path, std::wstring& name) {
-    std::wstring base = WideText(path) + L".tmp";
-    for (int attempt = 0; attempt <= kTemporaryNames; ++attempt) {
-        name = attempt == 0 ? base : base + std::to_wstring(attempt);
+    static unsigned g_count = 0;
+    for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+        name = WideText(TemporaryName(path, PlatformRunTag(), g_count++));
         HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS &&
-            DeleteFileW(name.c_str())) {
-            file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        }
-        DWORD error = GetLastError();
-        if (file != INVALID_HANDLE_VALUE ||
-            (error != ERROR_FILE_EXISTS && error != ERROR_ACCESS_DENIED)) {
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
     }
     return INVALID_HANDLE_VALUE;
+}
+
+void AtStep(PlatformFileStep step, const std::string& path) {
+    if (g_hook.atStep != nullptr) {
+        g_hook.atStep(step, path);
+    }
+}
+
+// Writes the contents to a temporary of this save beside 'path' and puts it on the disk, with
+// the attributes the player gave the file it replaces (hidden, say); false with 'whyNot' and
+// nothing left behind when that fails.
+bool WriteTemporary(const std::string& path, const std::string& contents, std::wstring& temporary,
+                    std::string& whyNot) {
+    HANDLE file = CreateTemporary(path, temporary);
+    if (file == INVALID_HANDLE_VALUE) {
+        whyNot = LastErrorText();
+        return false;
+    }
+    bool written = WriteAll(file, contents);
+    AtStep(PlatformStepWritten, path);
+    written = written && FlushFileBuffers(file);
+    if (!written) {
+        whyNot = LastErrorText();
+    }
+    CloseHandle(file);
+    DWORD attributes = GetFileAttributesW(WideText(path).c_str());
+    if (written && attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKeptAttributes) != 0 &&
+        !SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes)) {
+        written = false;
+        whyNot = LastErrorText();
+    }
+    if (!written) {
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    AtStep(PlatformStepSynced, path);
+    return true;
+}
+
+// Gives the temporary the name 'path', replacing what is there or never; it returns only once
+// the new name is on the disk.
+bool PutInPlace(const std::wstring& temporary, const std::string& path, DWORD how,
+                std::string& whyNot) {
+    if (!MoveFileExW(temporary.c_str(), WideText(path).c_str(), how | MOVEFILE_WRITE_THROUGH)) {
+        whyNot = LastErrorText();
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    AtStep(PlatformStepReplaced, path);
+    return true;
+}
+
+// Whether a process of this number runs on this machine.
+bool ProcessRuns(long pid) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (process == nullptr) {
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    }
+    bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+// Seconds since the file was last written, by the system's clock.
+long long AgeInSeconds(const FILETIME& written) {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& time) {
+        return (static_cast<long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    return (ticks(now) - ticks(written)) / kTicksPerSecond;
 }
 
 // Mutexes stand for the locks: Windows lets go of one whose run ended without unlocking it.
@@ -116,37 +188,57 @@ PlatformReadResult PlatformReadFile(const std::string& path, size_t limit,
         failed();
     }
     CloseHandle(file);
+    AtStep(PlatformStepRead, path);
     return result;
 }
 
 bool PlatformReplaceFile(const std::string& path, const std::string& contents,
                          std::string& whyNot) {
     std::wstring temporary;
-    HANDLE file = CreateTemporary(path, temporary);
-    if (file == INVALID_HANDLE_VALUE) {
-        whyNot = LastErrorText();
-        return false;
+    return WriteTemporary(path, contents, temporary, whyNot) &&
+           PutInPlace(temporary, path, MOVEFILE_REPLACE_EXISTING, whyNot);
+}
+
+bool PlatformCreateFile(const std::string& path, const std::string& contents, std::string& whyNot) {
+    std::wstring temporary;
+    return WriteTemporary(path, contents, temporary, whyNot) &&
+           PutInPlace(temporary, path, 0, whyNot);
+}
+
+void PlatformRemoveStaleTemporaries(const std::string& path) {
+    size_t separator = path.find_last_of("\\/");
+    std::string folder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
+    std::string file = path.substr(folder.size());
+    for (const std::string& name : PlatformListFiles(folder)) {
+        WIN32_FILE_ATTRIBUTE_DATA status;
+        std::wstring leftover = WideText(folder + name);
+        if (!IsTemporaryOf(name, file) ||
+            !GetFileAttributesExW(leftover.c_str(), GetFileExInfoStandard, &status) ||
+            (status.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            continue;
+        }
+        long owner = OwnerOfTemporary(name, file);
+        if (AgeInSeconds(status.ftLastWriteTime) > kStaleTemporarySeconds ||
+            (owner != 0 && !ProcessRuns(owner))) {
+            DeleteFileW(leftover.c_str());
+        }
     }
-    bool written = WriteAll(file, contents) && FlushFileBuffers(file);
-    if (!written) {
-        whyNot = LastErrorText();
-    }
-    CloseHandle(file);
-    // rename() cannot replace an existing file here; this does, in one step, and returns only
-    // once the new name is on the disk.
-    if (written && !MoveFileExW(temporary.c_str(), WideText(path).c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        written = false;
-        whyNot = LastErrorText();
-    }
-    if (!written) {
-        DeleteFileW(temporary.c_str());
-    }
-    return written;
+}
+
+std::string PlatformRunTag() {
+    return std::to_string(GetCurrentProcessId());
+}
+
+void PlatformSetFileTestHook(const PlatformFileTestHook& hook) {
+    g_hook = hook;
 }
 
 bool PlatformRenameAside(const std::string& path, const std::string& newPath) {
-    return MoveFileExW(WideText(path).c_str(), WideText(newPath).c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!MoveFileExW(WideText(path).c_str(), WideText(newPath).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return false;
+    }
+    AtStep(PlatformStepRenamed, newPath);
+    return true;
 }
 
 // One lock per file, named after its full path (a kernel name takes no backslash); the same
@@ -176,12 +268,17 @@ int PlatformLockFile(const std::string& path) {
     if (lock == nullptr) {
         return -1;
     }
-    DWORD waited = WaitForSingleObject(lock, kLockWaitMilliseconds);
+    DWORD waited = WaitForSingleObject(lock, DWORD(std::max(0, g_hook.lockWaitMilliseconds)));
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
         CloseHandle(lock);
-        return waited == WAIT_TIMEOUT ? kPlatformLockHeld : -1;
+        if (waited == WAIT_TIMEOUT) {
+            AtStep(PlatformStepLockGivenUp, path);
+            return kPlatformLockHeld;
+        }
+        return -1;
     }
     g_locks[slot] = lock;
+    AtStep(PlatformStepLocked, path);
     return slot;
 }
 
@@ -218,11 +315,14 @@ std::string PlatformExecutableFolder() {
 
 bool PlatformMakeFolder(const std::string& path, std::string& whyNot) {
     std::wstring wide = WideText(path);
-    // Each folder on the way, past a drive ("C:") or the server and share of a network name.
+    // Each folder on the way, past a drive ("C:") or the server and share of a network name; those
+    // this call made are taken away again when the last cannot be made.
+    std::vector<std::wstring> made;
     for (size_t separator = wide.find_first_of(L"\\/", 1); separator != std::wstring::npos;
          separator = wide.find_first_of(L"\\/", separator + 1)) {
-        if (wide[separator - 1] != L':' && wide[separator - 1] != L'\\') {
-            CreateDirectoryW(wide.substr(0, separator).c_str(), nullptr);
+        if (wide[separator - 1] != L':' && wide[separator - 1] != L'\\' &&
+            CreateDirectoryW(wide.substr(0, separator).c_str(), nullptr)) {
+            made.push_back(wide.substr(0, separator));
         }
     }
     if (CreateDirectoryW(wide.c_str(), nullptr)) {
@@ -230,10 +330,13 @@ bool PlatformMakeFolder(const std::string& path, std::string& whyNot) {
     }
     DWORD error = GetLastError();
     DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return true;
+    }
+    for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+        RemoveDirectoryW(folder->c_str());
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            return true;
-        }
         whyNot = "it is a file, not a folder";
         return false;
     }

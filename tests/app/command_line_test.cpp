@@ -173,9 +173,13 @@ TEST_F(CommandLineRun, BadOptionIsOneLineAndExitCodeTwo) {
 
 // --dir naming a folder that is not there: it is made, as the data folder is; one that cannot be
 // had is refused before anything is shown, in one line with exit code 2, which the platform also
-// shows its own way (on Windows in a box).
+// shows its own way (on Windows in a box), and leaves none of the folders made on the way to it.
 TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
     const std::string kLong(300, 'n');
+    std::string deep = "deep";
+    while (deep.size() < 5000) {
+        deep += "/" + std::string(200, 'd');
+    }
     struct Case {
         const char* what;
         std::string dir;
@@ -189,6 +193,9 @@ TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
         {"under a file", "file/scores", 2,
          "poo: --dir \"file/scores\": it or a folder on the way to it is a file, not a folder\n"},
         {"a name too long", kLong, 2, "poo: --dir \"" + kLong + "\": File name too long\n"},
+        {"a name too long under new folders", "made/on/" + kLong, 2,
+         "poo: --dir \"made/on/" + kLong + "\": File name too long\n"},
+        {"longer than a path can be", deep, 2, "poo: --dir \"" + deep + "\": File name too long\n"},
     };
     WriteText(folder.Path() + "file", "");
     for (const Case& c : cases) {
@@ -203,6 +210,9 @@ TEST_F(CommandLineRun, DirIsMadeOrRefusedAtStart) {
             EXPECT_TRUE(std::filesystem::exists(folder.Path() + c.dir + "/HIGHSCORE.DAT"));
         } else {
             EXPECT_EQ(HeadlessPresentCount(), 0u);
+            std::string first = c.dir.substr(0, c.dir.find('/'));
+            std::error_code unnamed;
+            EXPECT_EQ(std::filesystem::exists(folder.Path() + first, unnamed), first == "file");
         }
     }
     ChooseDataFolder("");

@@ -16,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "screens/main_menu.h"
 #include "tests/support/fixture_files.h"
+#include "tests/support/player_files.h"
 
 namespace {
 
@@ -156,6 +157,34 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(g_soundVolume, 80);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     FinishProgram();
+}
+
+// The player's own poo.cfg, linked from their dotfiles or made private: after a volume change
+// the link stands and the file keeps its mode, holding the player's lines and the new volume; a
+// new one takes the umask's mode. Both as root and as a user whom the modes bind.
+TEST_F(SettingsFile, TheFileStaysAsThePlayerMadeIt) {
+    namespace fs = std::filesystem;
+    std::string data = folder.Path() + "data/";
+    chmod(folder.Path().c_str(), 0777);
+    chmod(data.c_str(), 0777);
+    for (bool nobody : {false, true}) {
+        for (const PlayerFileCase& c : PlayerFileCases()) {
+            SCOPED_TRACE(std::string(c.what) + (nobody ? ", as nobody" : ", as this user"));
+            for (const auto& entry : fs::directory_iterator(data)) {
+                fs::remove_all(entry.path());
+            }
+            ASSERT_TRUE(InARunOf(nobody, c, [&c, &data] {
+                MakePlayerFile(c, data, "poo.cfg", "# mine\nfullscreen=0\n");
+                LoadSettings();
+                TurnTheSoundDown();
+                return true;
+            }));
+            EXPECT_EQ(WhatChanged(c, data, "poo.cfg"), "");
+            EXPECT_EQ(ReadText(Config()),
+                      c.exists ? "# mine\nfullscreen=0\nsound_volume=90\n"
+                               : "sound_volume=90\nmusic_volume=9000\nfullscreen=1\n");
+        }
+    }
 }
 
 // Files as players and other programs leave them: read as far as they hold settings, and after

@@ -1,10 +1,12 @@
 // HIGHSCORE.DAT's reader and writer: any text gives a table that is written and read back the
 // same, or is refused (the game then shows the "CHEATER!" table); a table the game can hold is
-// always read back as written; the reader never looks past the text.
+// always read back with the same entries, in rank order; the reader never looks past the text.
+// The same for the files of entries that wait beside the table.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "scores/high_score_table.h"
 
@@ -49,7 +51,25 @@ void WriteAndReadBack(const uint8_t* data, size_t size) {
     std::string text = FormatTable(table);
     HighScoreTable read;
     Check(ParseTable(reinterpret_cast<const uint8_t*>(text.data()), text.size(), read));
+    // Read back in rank order, equal scores as they were, the check value the one written.
+    for (int i = 0; i + 1 < kHighScoreCount; ++i) {
+        Check(read.scores[i] >= read.scores[i + 1]);
+    }
+    Check(TableCheck(read) == TableCheck(table));
+    SortTable(table);
     Check(SameTable(table, read));
+}
+
+void ReadAndWriteBackWaiting(const uint8_t* data, size_t size) {
+    std::vector<HighScoreEntry> entries;
+    if (!ParseEntries(data, size, entries)) {
+        return;
+    }
+    Check(!entries.empty() && entries.size() <= kHighScoreCount);
+    std::string text = FormatEntries(entries);
+    std::vector<HighScoreEntry> again;
+    Check(ParseEntries(reinterpret_cast<const uint8_t*>(text.data()), text.size(), again));
+    Check(FormatEntries(again) == text);
 }
 
 }  // namespace
@@ -57,5 +77,6 @@ void WriteAndReadBack(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAndWriteBack(data, size);
     WriteAndReadBack(data, size);
+    ReadAndWriteBackWaiting(data, size);
     return 0;
 }

@@ -166,7 +166,7 @@ TEST_F(HighScoreFile, NamesWithBracketsAndEmptyNamesLoadBack) {
     for (int i = 0; i < 5; ++i) {
         std::strcpy(g_highScores.names[2 * i], names[i]);
     }
-    g_highScores.scores[3] = -42;
+    g_highScores.scores[9] = -42;
     EXPECT_NE(Saved().find("[:80]"), std::string::npos);
     ResetHighScores(0);
     LoadHighScores();
@@ -174,7 +174,30 @@ TEST_F(HighScoreFile, NamesWithBracketsAndEmptyNamesLoadBack) {
         EXPECT_STREQ(g_highScores.names[2 * i], names[i]);
     }
     EXPECT_STREQ(g_highScores.names[1], "to Vorp");
-    EXPECT_EQ(g_highScores.scores[3], -42);
+    EXPECT_EQ(g_highScores.scores[9], -42);
+}
+
+// A table whose check value is right but whose entries are out of rank (written by hand, or by
+// another program) is put in rank order as it is read; its check value stays the same, and the
+// next entry pushes out the lowest score.
+TEST_F(HighScoreFile, ATableOutOfOrderIsSortedWhenRead) {
+    const char* const names[kHighScoreCount] = {"Low", "A", "B", "C", "D", "E", "F", "G", "H", "J"};
+    const int32_t scores[kHighScoreCount] = {10, 1000, 900, 800, 700, 600, 500, 400, 50, 100};
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        std::strcpy(g_highScores.names[i], names[i]);
+        g_highScores.scores[i] = scores[i];
+    }
+    std::string text = Saved();
+    LoadHighScores();
+    const char* const ranked[kHighScoreCount] = {"A", "B", "C", "D", "E",
+                                                 "F", "G", "J", "H", "Low"};
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        EXPECT_STREQ(g_highScores.names[i], ranked[i]) << "place " << i;
+    }
+    EXPECT_EQ(FormatTable(g_highScores).substr(0, text.find('[')), text.substr(0, text.find('[')));
+    InsertHighScore("New", 300);
+    EXPECT_STREQ(g_highScores.names[8], "J");
+    EXPECT_STREQ(g_highScores.names[9], "H");
 }
 
 TEST_F(HighScoreFile, TextBetweenAndAfterTheEntriesIsIgnored) {
@@ -233,9 +256,9 @@ TEST_F(HighScoreFile, CutAndOversizedFilesGiveTheCheaterTable) {
 // Values at the edges of what a file can hold are read and checked without any overflow.
 TEST_F(HighScoreFile, ExtremeTableRoundTrips) {
     for (int i = 0; i < kHighScoreCount; ++i) {
-        std::memset(g_highScores.names[i], i % 2 == 0 ? 0x7f : 0x80, kHighScoreNameSize - 1);
+        std::memset(g_highScores.names[i], i < 5 ? 0x7f : 0x80, kHighScoreNameSize - 1);
         g_highScores.names[i][kHighScoreNameSize - 1] = 0;
-        g_highScores.scores[i] = i % 2 == 0 ? 99999999 : -9999999;
+        g_highScores.scores[i] = i < 5 ? 99999999 : -9999999;
     }
     HighScoreTable written = g_highScores;
     Saved();
@@ -296,7 +319,9 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheOldFile) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     EXPECT_EQ(FileText(), old);
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "HIGHSCORE.DAT.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().filename(), "HIGHSCORE.DAT") << "nothing left of the failed save";
+    }
 
     EXPECT_TRUE(SaveHighScores());
     LoadHighScores();

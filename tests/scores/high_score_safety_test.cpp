@@ -9,14 +9,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "core/data_folder.h"
+#include "core/notice.h"
+#include "tests/scores/score_files.h"
 #include "tests/support/fixture_files.h"
 #include "tests/support/game_run.h"
+#include "tests/support/player_files.h"
 
 namespace {
 
@@ -293,6 +297,38 @@ TEST_F(HighScoreSafety, ThingsInTheWayOfTheNewFile) {
     }
 }
 
+// At the next start a temporary of a save is gone when no save can own it any more: the run
+// that named it is gone, or it is older than any save takes. A live run's, a young one of an
+// older game (named without its run) and a folder stay.
+TEST_F(HighScoreSafety, StaleTemporariesAreGoneAtTheNextStart) {
+    pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    std::string live = "HIGHSCORE.DAT." + std::to_string(getpid()) + "-7.tmp";
+    std::string dead = "HIGHSCORE.DAT." + std::to_string(gone) + "-0.tmp";
+    std::string deadWaiting =
+        "HIGHSCORE.DAT." + std::to_string(gone) + "-0.wait." + std::to_string(gone) + "-1.tmp";
+    for (const std::string& name : {live, dead, deadWaiting, std::string("HIGHSCORE.DAT.tmp"),
+                                    std::string("HIGHSCORE.DAT.old.tmp")}) {
+        WriteText(File(name.c_str()), "#half a tab");
+    }
+    fs::last_write_time(File("HIGHSCORE.DAT.old.tmp"),
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::create_directory(File(("HIGHSCORE.DAT." + std::to_string(gone) + "-5.tmp").c_str()));
+    LoadHighScores();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        left.push_back(entry.path().filename());
+    }
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept = {"HIGHSCORE.DAT." + std::to_string(gone) + "-5.tmp", live,
+                                     "HIGHSCORE.DAT.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+}
+
 // A file-size limit with the signal's own action: the save fails, the game goes on, the file
 // is the old one.
 TEST_F(HighScoreSafety, FileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
@@ -397,11 +433,40 @@ TEST_F(HighScoreSafety, OnlyAValidTableIsCarriedOverFromTheCurrentFolder) {
     ChooseDataFolder("");
 }
 
-// Another program holds the folder's lock the whole time: the quit waits for it once, about a
-// second, then saves without it and says so once.
+// The player's own HIGHSCORE.DAT, linked from their dotfiles or made private: after a save the
+// link stands and the file keeps its mode; a new one takes the umask's. Both as root and as a
+// user whom the modes bind.
+TEST_F(HighScoreSafety, TheTableStaysAsThePlayerMadeIt) {
+    chmod(folder_.Path().c_str(), 0777);
+    for (bool nobody : {false, true}) {
+        for (const PlayerFileCase& c : PlayerFileCases()) {
+            SCOPED_TRACE(std::string(c.what) + (nobody ? ", as nobody" : ", as this user"));
+            for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+                fs::remove_all(entry.path());
+            }
+            std::string text = playersText_;
+            std::string dir = folder_.Path();
+            ASSERT_TRUE(InARunOf(nobody, c, [&c, &dir, &text] {
+                MakePlayerFile(c, dir, "HIGHSCORE.DAT", text);
+                LoadHighScores();
+                InsertHighScore("Mine", 4990);
+                return SaveHighScores();
+            }));
+            EXPECT_EQ(WhatChanged(c, folder_.Path(), "HIGHSCORE.DAT"), "");
+            EXPECT_EQ(Reloaded().scores[c.exists ? 1 : 0], 4990);
+            EXPECT_EQ(FolderHolds(folder_.Path()).size(), c.linked ? 2u : 1u);
+        }
+    }
+}
+
+// Another program holds the folder's lock the whole time: the quit waits for it, about a second,
+// then leaves the table to it: the entry waits in a file of this run's beside it, and the player
+// is told so on the title as well. Once the lock is free, the next run's save puts it in.
 class LockHeld : public GameRun {};
 
-TEST_F(LockHeld, QuittingWaitsForTheLockOnceThenSaves) {
+TEST_F(LockHeld, QuittingWaitsForTheLockThenKeepsTheEntryForTheNextSave) {
+    std::string table = FormatTable(DefaultTable());
+    WriteText(folder_.Path() + "HIGHSCORE.DAT", table);
     int ready[2];
     int done[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -421,20 +486,35 @@ TEST_F(LockHeld, QuittingWaitsForTheLockOnceThenSaves) {
     InsertHighScore("Held", 555);
     testing::internal::CaptureStderr();
     auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SaveHighScores());
+    std::string notice = TitleNotice();
     Pass({DIK_ESCAPE});
     while (Pass({DIK_ESCAPE})) {
     }
     Finish();
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string said = testing::internal::GetCapturedStderr();
+    std::printf("saves with the folder's lock held by another process: %.2f s\n", waited);
+    RecordProperty("quit_seconds", std::to_string(waited));
+    std::string waiting = "HIGHSCORE.DAT." + std::to_string(getpid()) + "-";
+    EXPECT_EQ(said.find("poo: another run of the game holds the lock on the current folder; the "
+                        "new entries wait in " +
+                        waiting),
+              0u)
+        << said;
+    EXPECT_NE(said.find(".wait for the next save\n"), std::string::npos) << said;
+    EXPECT_EQ(notice, "High scores wait for the next save");
+    EXPECT_EQ(ReadText(folder_.Path() + "HIGHSCORE.DAT"), table) << "the table is left alone";
+
     (void)!write(done[1], "x", 1);
     waitpid(holder, nullptr, 0);
-    std::printf("quit with the folder's lock held by another process: %.2f s\n", waited);
-    RecordProperty("quit_seconds", std::to_string(waited));
-    EXPECT_EQ(said,
-              "poo: another run of the game holds the lock on the current folder; the "
-              "table is saved without it\n");
-    EXPECT_NE(ReadText(folder_.Path() + "HIGHSCORE.DAT").find("[Held:555]"), std::string::npos);
+    ASSERT_EQ(FolderHolds(folder_.Path()), std::vector<std::string>({"HIGHSCORE.DAT", "waiting"}));
+    LoadHighScores();
+    EXPECT_STREQ(g_highScores.names[0], "Held") << "the next run shows it at once";
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_TRUE(SameTable(TableIn(folder_.Path() + "HIGHSCORE.DAT"),
+                          TableWith(DefaultTable(), "Held", 555)));
+    EXPECT_EQ(FolderHolds(folder_.Path()), std::vector<std::string>({"HIGHSCORE.DAT"}));
 }
 
 }  // namespace

@@ -77,6 +77,26 @@ TEST_F(WindowsFiles, FailedReplacementSaysWhy) {
     EXPECT_NE(whyNot.back(), '\n');
 }
 
+TEST_F(WindowsFiles, CreatingNeverReplaces) {
+    std::string path = Path(u8"Zo\u00eb/HIGHSCORE.DAT.1-0.wait");
+    std::string whyNot;
+    ASSERT_TRUE(PlatformCreateFile(path, "first", whyNot)) << whyNot;
+    EXPECT_FALSE(PlatformCreateFile(path, "second", whyNot));
+    std::vector<uint8_t> contents;
+    ASSERT_EQ(PlatformReadFile(path, 100, contents), PlatformReadDone);
+    EXPECT_EQ(std::string(contents.begin(), contents.end()), "first");
+}
+
+// A folder that cannot be made (a name Windows refuses) leaves none of the folders made on the
+// way to it.
+TEST_F(WindowsFiles, AFolderThatCannotBeMadeLeavesNothingBehind) {
+    std::string whyNot;
+    EXPECT_FALSE(PlatformMakeFolder(Path(u8"new/on the way/bad<name"), whyNot));
+    EXPECT_FALSE(whyNot.empty());
+    EXPECT_FALSE(fs::exists(folder_ / "new"));
+    EXPECT_TRUE(fs::exists(folder_ / u8"Zo\u00eb")) << "what was there before stays";
+}
+
 TEST_F(WindowsFiles, RenamingAsideNeverReplaces) {
     std::ofstream(folder_ / "a") << "a";
     std::ofstream(folder_ / "b") << "b";

@@ -1,6 +1,6 @@
 // HIGHSCORE.DAT on Windows, where a file cannot be renamed over another and names are UTF-16:
-// saving and loading in a folder with a non-ASCII name, replacing the old table, a save that
-// fails and leaves the old table as it was.
+// saving and loading in a folder with a non-ASCII name, replacing the old table with its
+// attributes, a save that fails and leaves the old table as it was, leftovers of saves.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -115,18 +115,50 @@ TEST_F(WindowsHighScoreFile, FolderThatIsGoneFailsTheSave) {
     EXPECT_FALSE(fs::exists(folder_ / "gone"));
 }
 
-// A leftover of a run stopped while saving is no obstacle, nor is a folder of that name.
+// A leftover of a run stopped while saving is no obstacle, nor is a folder of that name; and
+// another run's temporary is never taken away while it may still be writing it.
 TEST_F(WindowsHighScoreFile, ThingsLeftWhereTheNewFileGoesAreNoObstacle) {
+    std::string mine = "HIGHSCORE.DAT." + std::to_string(GetCurrentProcessId()) + "-999.tmp";
     std::ofstream(folder_ / "HIGHSCORE.DAT.tmp") << "half a table";
+    std::ofstream(folder_ / mine) << "a save of a live run";
+    fs::create_directory(folder_ / "HIGHSCORE.DAT.1-0.tmp");
     InsertHighScore("Leftover", 300);
     ASSERT_TRUE(SaveHighScores());
-    EXPECT_FALSE(fs::exists(folder_ / "HIGHSCORE.DAT.tmp"));
-
-    fs::create_directory(folder_ / "HIGHSCORE.DAT.tmp");
     InsertHighScore("Folder", 400);
     ASSERT_TRUE(SaveHighScores());
     EXPECT_NE(ReadWhole(Table()).find("[Folder:400][Leftover:300]"), std::string::npos);
-    EXPECT_EQ(Leftovers(), "HIGHSCORE.DAT.tmp ");
+    EXPECT_EQ(ReadWhole(folder_ / "HIGHSCORE.DAT.tmp"), "half a table");
+    EXPECT_EQ(ReadWhole(folder_ / mine), "a save of a live run");
+}
+
+// At the next start a temporary is gone when no save can own it any more: its run is gone, or it
+// is older than any save takes. A live run's, a young one of an older game and a folder stay.
+TEST_F(WindowsHighScoreFile, StaleTemporariesAreGoneAtTheNextStart) {
+    std::string live = "HIGHSCORE.DAT." + std::to_string(GetCurrentProcessId()) + "-999.tmp";
+    const char* const gone = "HIGHSCORE.DAT.999999999-0.tmp";
+    for (const std::string& name : {live, std::string(gone), std::string("HIGHSCORE.DAT.tmp"),
+                                    std::string("HIGHSCORE.DAT.old.tmp")}) {
+        std::ofstream(folder_ / name) << "half a table";
+    }
+    fs::last_write_time(folder_ / "HIGHSCORE.DAT.old.tmp",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::create_directory(folder_ / "HIGHSCORE.DAT.999999998-0.tmp");
+    LoadHighScores();
+    EXPECT_EQ(Leftovers(), "HIGHSCORE.DAT." + std::to_string(GetCurrentProcessId()) +
+                               "-999.tmp HIGHSCORE.DAT.999999998-0.tmp HIGHSCORE.DAT.tmp ");
+}
+
+// The player hid the table: it stays hidden after a save.
+TEST_F(WindowsHighScoreFile, SaveKeepsTheTablesAttributes) {
+    InsertHighScore("First", 300);
+    ASSERT_TRUE(SaveHighScores());
+    ASSERT_TRUE(SetFileAttributesW(Table().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    InsertHighScore("Hidden", 400);
+    ASSERT_TRUE(SaveHighScores());
+    EXPECT_NE(ReadWhole(Table()).find("[Hidden:400][First:300]"), std::string::npos);
+    EXPECT_EQ(GetFileAttributesW(Table().c_str()) & FILE_ATTRIBUTE_HIDDEN,
+              DWORD(FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(Leftovers(), "");
 }
 
 }  // namespace
