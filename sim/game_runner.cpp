@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/settings_file.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 
@@ -28,6 +29,18 @@ void GameRunner::Start() {
         throw std::runtime_error("the program did not start");
     }
     started = true;
+}
+
+bool GameRunner::StartAsPoo(const std::string& programFolder, uint32_t seed) {
+    Reset(programFolder);
+    LoadSettings();
+    HeadlessSetSeed(seed);
+    try {
+        Start();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
 }
 
 int GameRunner::Finish() {

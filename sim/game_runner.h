@@ -28,6 +28,9 @@ class GameRunner {
     void Reset(const std::string& programFolder);
     // Opens the window and starts the game; the first pass then runs the loading screen.
     void Start();
+    // As poo starts: a fresh program with the settings of the working folder (poo.cfg) and the
+    // seed in place of the calendar time; false if the game cannot start.
+    bool StartAsPoo(const std::string& programFolder, uint32_t seed);
     // Shuts the game down and closes the window, as the end of the program does.
     int Finish();
 

@@ -1,9 +1,7 @@
 #include "sim/replay_check.h"
 
 #include <cstdio>
-#include <stdexcept>
 
-#include "app/settings_file.h"
 #include "platform/headless/headless.h"
 #include "replay/replay_frames.h"
 #include "sim/game_runner.h"
@@ -26,12 +24,7 @@ bool WritePictures(const SimOptions& options, uint64_t frame) {
 
 int CheckReplay(const Replay& replay, const SimOptions& options, const std::string& programFolder) {
     GameRunner runner;
-    runner.Reset(programFolder);
-    LoadSettings();
-    HeadlessSetSeed(options.seed);
-    try {
-        runner.Start();
-    } catch (const std::runtime_error&) {
+    if (!runner.StartAsPoo(programFolder, options.seed)) {
         std::fprintf(stderr, "poo-sim: the game could not start\n");
         return 2;
     }

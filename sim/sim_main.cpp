@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <stdexcept>
 
-#include "app/settings_file.h"
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -95,19 +93,11 @@ class SimRun {
 
     // Starts the game as poo does, in the working folder with its settings; false if it cannot.
     bool Start(const std::string& programFolder) {
-        runner.Reset(programFolder);
-        LoadSettings();
-        HeadlessSetSeed(options.seed);
         runner.SetFrameMilliseconds(options.frameMsNumerator, options.frameMsDenominator);
         if (!options.framePattern.empty()) {
             runner.SetFramePattern(options.framePattern);
         }
-        try {
-            runner.Start();
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        return true;
+        return runner.StartAsPoo(programFolder, options.seed);
     }
 
     // The program's exit code, or a failure told on standard error.
