@@ -20,6 +20,7 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from heard import read_wav  # noqa: E402
 from make_sounds import SPOKEN  # noqa: E402
+from meter import k_weighted  # noqa: E402
 from tune_shape import decoded  # noqa: E402
 from wav import loudness  # noqa: E402
 
@@ -27,33 +28,6 @@ WINDOW = 0.4
 SPREAD = 2.0
 SPOKEN_SPREAD = 1.5
 MUSIC_LEVEL = 10 ** (-1000 / 2000)  # the default music volume, 9000 of 10000
-
-
-def biquad(b, a, x):
-    b = [v / a[0] for v in b]
-    a = [v / a[0] for v in a]
-    y = np.zeros_like(x)
-    x1 = x2 = y1 = y2 = 0.0
-    for i, v in enumerate(x):
-        out = b[0] * v + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
-        x2, x1, y2, y1 = x1, v, y1, out
-        y[i] = out
-    return y
-
-
-def k_weighted(x, rate):
-    """The two K-weighting stages (a high shelf, then a high pass), designed for the file's rate."""
-    k = math.tan(math.pi * 1681.974450955533 / rate)
-    q = 0.7071752369554196
-    vh = 10 ** (3.999843853973347 / 20)
-    vb = vh ** 0.4996667741545416
-    shelf_b = [vh + vb * k / q + k * k, 2 * (k * k - vh), vh - vb * k / q + k * k]
-    shelf_a = [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k]
-    k = math.tan(math.pi * 38.13547087602444 / rate)
-    q = 0.5003270373238773
-    high_b = [1.0, -2.0, 1.0]
-    high_a = [1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k]
-    return biquad(high_b, high_a, biquad(shelf_b, shelf_a, x))
 
 
 def loudest_400ms(x, rate):
