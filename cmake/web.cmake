@@ -22,7 +22,8 @@ foreach(sound IN LISTS POO_WEB_SOUNDS)
     list(APPEND POO_WEB_PRELOADS "SHELL:--preload-file ${sound}@/sound/${name}")
 endforeach()
 add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
-target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files)
+target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files
+                                  poo_changed_areas)
 set_target_properties(poo PROPERTIES SUFFIX ".js" LINK_DEPENDS "${POO_WEB_LIBRARY};${POO_WEB_SOUNDS}")
 target_link_options(
     poo PRIVATE

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/picture/changed_areas.h"
 #include "platform/platform.h"
-#include "platform/sdl/changed_areas.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -142,16 +142,6 @@ void ScaleAreas(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& pl
     }
 }
 
-void Remember(const uint16_t* pixels, const std::vector<PictureArea>& areas) {
-    for (const PictureArea& area : areas) {
-        for (int y = area.top; y < area.bottom; ++y) {
-            const size_t at = static_cast<size_t>(y) * kScreenWidth;
-            std::copy(pixels + at + area.left, pixels + at + area.right,
-                      g_painted.shown.begin() + static_cast<ptrdiff_t>(at) + area.left);
-        }
-    }
-}
-
 }  // namespace
 
 void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
@@ -162,9 +152,8 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
     const SDL_Rect place = PicturePlace(surface->w, surface->h);
     const int bytes = surface->format->BytesPerPixel;
     const bool whole = WholeWindowNeedsPainting(surface) || (bytes != 2 && bytes != 4);
-    const std::vector<PictureArea> areas =
-        whole ? std::vector<PictureArea>{{0, 0, kScreenWidth, kScreenHeight}}
-              : ChangedAreas(pixels, g_painted.shown.data());
+    const std::vector<PictureArea> areas = whole ? std::vector<PictureArea>{kWholePicture}
+                                                 : ChangedAreas(pixels, g_painted.shown.data());
     if (areas.empty()) {
         return;  // the window shows this picture already
     }
@@ -196,7 +185,7 @@ void ShowOnWindowSurface(SDL_Window* window, const uint16_t* pixels) {
                            (area.right - area.left) * scale, (area.bottom - area.top) * scale});
     }
     SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
-    Remember(pixels, areas);
+    CopyAreas(pixels, areas, g_painted.shown.data());
 }
 
 void WatchWindowPixels() {

@@ -13,11 +13,7 @@ var LibraryPooWeb = {
     underSpeech: null,  // the tune's level under speech: gain, and the ramps' seconds
     out: null,          // where everything goes on its way to the speakers: the mix's ceiling
 
-    shown: null,  // the picture on the canvas, as the game's 5-6-5 pixels
-    spanEnd: 0,
-    // Changed rows this close together go into one rectangle: a rectangle more costs the browser
-    // more than converting a few rows that did not change.
-    bandGap: 8,
+    blank: false,  // the canvas lost what it showed
 
     page: function() {
       return Module['pooPage'];
@@ -32,35 +28,6 @@ var LibraryPooWeb = {
                      (r << 3 | r >> 2);
       }
       return colours;
-    },
-
-    // The first column that differs in row y, or -1 for a row alike; `spanEnd` is then after the
-    // last one.
-    changedFrom: function(from, shown, y) {
-      var start = y * 320, end = start + 320;
-      var left = start;
-      while (left < end && from[left] === shown[left]) {
-        ++left;
-      }
-      if (left === end) {
-        return -1;
-      }
-      var right = end;
-      while (from[right - 1] === shown[right - 1]) {
-        --right;
-      }
-      PooWeb.spanEnd = right - start;
-      return left - start;
-    },
-
-    convert: function(from, top, bottom, left, right) {
-      var out = PooWeb.pixels, colours = PooWeb.colours, shown = PooWeb.shown;
-      for (var y = top; y < bottom; ++y) {
-        for (var i = y * 320 + left, end = y * 320 + right; i < end; ++i) {
-          out[i] = colours[from[i]];
-          shown[i] = from[i];
-        }
-      }
     },
 
     // The tune plays over and over by itself, so that a restart at its end leaves no gap: the
@@ -145,10 +112,9 @@ var LibraryPooWeb = {
       return 0;
     }
     PooWeb.image = PooWeb.context.createImageData(320, 240);
-    PooWeb.shown = null;
     // A canvas the browser gave back after losing it is blank: the next picture is put whole.
     canvas.addEventListener('contextrestored', function() {
-      PooWeb.shown = null;
+      PooWeb.blank = true;
     });
     PooWeb.pixels = new Uint32Array(PooWeb.image.data.buffer);
     if (!PooWeb.colours) {
@@ -157,36 +123,25 @@ var LibraryPooWeb = {
     return 1;
   },
 
-  // Only what changed since the picture before is converted and put on the canvas, one rectangle
-  // for each band of changed rows; a picture like the last costs only the comparing.
-  poo_web_present: function(pixels) {
+  // The rectangle of the picture that changed, converted and put on the canvas.
+  poo_web_present: function(pixels, left, top, right, bottom) {
     if (!PooWeb.context) {
       return;
     }
     var from = HEAPU16.subarray(pixels >> 1, (pixels >> 1) + 320 * 240);
-    var shown = PooWeb.shown;
-    if (!shown) {
-      PooWeb.shown = new Uint16Array(from);
-      PooWeb.convert(from, 0, 240, 0, 320);
-      PooWeb.context.putImageData(PooWeb.image, 0, 0);
-      return;
-    }
-    var top = -1, bottom = 0, left = 320, right = 0;
-    for (var y = 0; y <= 240; ++y) {
-      var changed = y < 240 ? PooWeb.changedFrom(from, shown, y) : -1;
-      if (changed >= 0) {
-        top = top < 0 ? y : top;
-        bottom = y + 1;
-        left = Math.min(left, changed);
-        right = Math.max(right, PooWeb.spanEnd);
-      } else if (top >= 0 && (y === 240 || y - bottom >= PooWeb.bandGap)) {
-        PooWeb.convert(from, top, bottom, left, right);
-        PooWeb.context.putImageData(PooWeb.image, 0, 0, left, top, right - left, bottom - top);
-        top = -1;
-        left = 320;
-        right = 0;
+    var out = PooWeb.pixels, colours = PooWeb.colours;
+    for (var y = top; y < bottom; ++y) {
+      for (var i = y * 320 + left, end = y * 320 + right; i < end; ++i) {
+        out[i] = colours[from[i]];
       }
     }
+    PooWeb.context.putImageData(PooWeb.image, 0, 0, left, top, right - left, bottom - top);
+  },
+
+  poo_web_canvas_blank: function() {
+    var blank = PooWeb.blank;
+    PooWeb.blank = false;
+    return blank ? 1 : 0;
   },
 
   poo_web_page_active: function() {

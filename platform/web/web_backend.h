@@ -6,7 +6,10 @@
 extern "C" {
 // The canvas: false when the browser gives it no 2D drawing.
 int poo_web_open_canvas();
-void poo_web_present(const uint16_t* pixels);
+// The rectangle of the picture, right and bottom excluded, onto the canvas.
+void poo_web_present(const uint16_t* pixels, int left, int top, int right, int bottom);
+// The canvas was made blank since the last call (the browser lost and gave it back).
+int poo_web_canvas_blank();
 // The page is the player's: shown and with the keyboard focus.
 int poo_web_page_active();
 int poo_web_full_screen();

@@ -1,11 +1,15 @@
 // The game's picture on the page's canvas, and the page's folders. The page scales the picture and
 // owns full screen; a page is never closed by the game's own window events.
+#include <vector>
+
+#include "platform/picture/changed_areas.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 
 namespace {
 
 const char* g_lastError = "";
+std::vector<uint16_t> g_shown;  // the picture on the canvas
 
 }  // namespace
 
@@ -15,6 +19,7 @@ bool PlatformOpenWindow(const char*, bool, const WindowPlace&) {
         return false;
     }
     g_lastError = "";
+    g_shown.clear();
     return true;
 }
 
@@ -61,9 +66,20 @@ bool PlatformWindowActive() {
     return poo_web_page_active() != 0;
 }
 
-// Never waits: the page's frame scheduler runs one pass per 60 Hz step.
+// Never waits: the page's frame scheduler runs one pass per 60 Hz step. Only the rectangles that
+// changed are converted and put on the canvas; a picture like the last costs one comparison.
 void PlatformPresent(const uint16_t* pixels) {
-    poo_web_present(pixels);
+    const bool whole = g_shown.empty() || poo_web_canvas_blank() != 0;
+    const std::vector<PictureArea> areas =
+        whole ? std::vector<PictureArea>{kWholePicture} : ChangedAreas(pixels, g_shown.data());
+    for (const PictureArea& area : areas) {
+        poo_web_present(pixels, area.left, area.top, area.right, area.bottom);
+    }
+    if (whole) {
+        g_shown.assign(pixels, pixels + kScreenWidth * kScreenHeight);
+    } else {
+        CopyAreas(pixels, areas, g_shown.data());
+    }
 }
 
 // The data file puts sound/ and music/ at the top of the page's file system.

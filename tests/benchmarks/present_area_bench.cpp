@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/changed_areas.h"
+#include "platform/picture/changed_areas.h"
 #include "sim/key_script.h"
 #include "tests/support/scratch_run.h"
 

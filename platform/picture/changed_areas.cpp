@@ -1,9 +1,7 @@
-#include "platform/sdl/changed_areas.h"
+#include "platform/picture/changed_areas.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/platform.h"
 
 namespace {
 
@@ -82,4 +80,13 @@ std::vector<PictureArea> ChangedAreas(const uint16_t* picture, const uint16_t* s
     }
     JoinAreas(areas);
     return areas;
+}
+
+void CopyAreas(const uint16_t* picture, const std::vector<PictureArea>& areas, uint16_t* shown) {
+    for (const PictureArea& area : areas) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const size_t at = static_cast<size_t>(y) * kScreenWidth;
+            std::copy(picture + at + area.left, picture + at + area.right, shown + at + area.left);
+        }
+    }
 }

@@ -1,6 +1,6 @@
 // The rectangles the window is drawn again in: every changed pixel inside one, and changes far
 // apart in rectangles of their own rather than one band across the picture.
-#include "platform/sdl/changed_areas.h"
+#include "platform/picture/changed_areas.h"
 
 #include <gtest/gtest.h>
 
