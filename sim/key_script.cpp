@@ -32,6 +32,10 @@ bool KeyScript::Parse(const std::string& text, std::string& error) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string where = "line " + std::to_string(number) + ": ";
+        if (line.size() > kLongestKeyLine) {
+            error = where + "longer than " + std::to_string(kLongestKeyLine) + " characters";
+            return false;
+        }
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
         std::string frames;

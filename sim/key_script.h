@@ -1,6 +1,7 @@
 // The keys a scripted run holds down, frame by frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,10 +15,17 @@ struct KeyHold {
     std::vector<uint8_t> codes;
 };
 
+// Far more than any game's script, even one of hours: a file or a line beyond them is no script.
+constexpr size_t kLongestKeyScript = 16 << 20;
+constexpr size_t kLongestKeyLine = 4096;
+// The limits in the words of the messages that name them.
+constexpr char kLongestKeyScriptText[] = "16 MiB";
+
 // Lines "FROM[-TO] KEY [KEY ...]"; '#' starts a comment, blank lines are skipped.
 class KeyScript {
    public:
-    // False with a message naming the line when a line cannot be read.
+    // False with a message naming the line when a line cannot be read or is longer than
+    // kLongestKeyLine.
     bool Parse(const std::string& text, std::string& error);
     // The keys held in the frame, each once, lowest scan code first. Frames asked in order take
     // the same short time however long the script is.

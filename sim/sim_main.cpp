@@ -48,6 +48,20 @@ bool CanWritePicture(const std::filesystem::path& path) {
     return existed || std::filesystem::remove(path, error);
 }
 
+// A line of standard input, up to kLongestKeyLine characters; false at the end of the input, or
+// with the line cut past the limit when it is longer.
+bool ReadKeyLine(std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::cin.get()) != std::char_traits<char>::eof() && c != '\n') {
+        line += static_cast<char>(c);
+        if (line.size() > kLongestKeyLine) {
+            return false;
+        }
+    }
+    return c == '\n' || !line.empty();
+}
+
 // What a run reads and writes besides the game's own files, each checked before the first frame.
 struct SimFiles {
     KeyScript script;
@@ -59,7 +73,12 @@ std::string OpenFiles(SimOptions& options, SimFiles& files) {
     std::string error;
     if (!options.keysFile.empty()) {
         std::vector<uint8_t> bytes;
-        if (PlatformReadFile(options.keysFile, SIZE_MAX, bytes) != PlatformReadDone) {
+        PlatformReadResult read = PlatformReadFile(options.keysFile, kLongestKeyScript, bytes);
+        if (read == PlatformReadTooLong) {
+            return "the key script \"" + options.keysFile + "\" is longer than " +
+                   kLongestKeyScriptText;
+        }
+        if (read != PlatformReadDone) {
             return "cannot read the key script \"" + options.keysFile + "\"";
         }
         if (!files.script.Parse(std::string(bytes.begin(), bytes.end()), error)) {
@@ -158,7 +177,11 @@ class SimRun {
             return true;
         }
         std::string line;
-        if (!std::getline(std::cin, line)) {
+        if (!ReadKeyLine(line)) {
+            if (line.size() > kLongestKeyLine) {
+                error = "frame " + std::to_string(frame) + ": a line longer than " +
+                        std::to_string(kLongestKeyLine) + " characters";
+            }
             return false;
         }
         if (!ParseKeyNames(line, keys, error)) {

@@ -74,6 +74,10 @@ class SimTest : public ::testing::Test {
 TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
     WriteFile(folder.Path() + "scripts/.keep", {});
     WriteFile(folder.Path() + "bad.keys", {'5', ' ', 'U', 'P', '\n', '7', ' ', 'J', 'U', 'M', 'P'});
+    WriteText(folder.Path() + "long-line.keys", "5 UP\n7" + std::string(5000, ' ') + "UP\n");
+    // A script one byte longer than the limit, without writing its bytes.
+    WriteText(folder.Path() + "huge.keys", "");
+    std::filesystem::resize_file(folder.Path() + "huge.keys", (16 << 20) + 1);
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -95,6 +99,13 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
         {"unknown key in the script",
          {"--frames", "1", "--keys", folder.Path() + "bad.keys"},
          "line 2"},
+        {"a line of the script longer than the limit",
+         {"--frames", "1", "--keys", folder.Path() + "long-line.keys"},
+         "line 2: longer than 4096 characters"},
+        {"a script longer than the limit",
+         {"--frames", "1", "--keys", folder.Path() + "huge.keys"},
+         "longer than 16 MiB"},
+        {"an endless script", {"--frames", "1", "--keys", "/dev/zero"}, "/dev/zero"},
         {"trace into a folder", {"--frames", "1", "--trace", folder.Path() + "scripts"}, "scripts"},
         {"picture of a late frame into a missing folder",
          {"--frames", "1", "--shot", "5000:" + folder.Path() + "nowhere/late.png"},
@@ -262,6 +273,12 @@ TEST_F(SimTest, InteractiveRunAnswersEachLineWithItsFrameAndEndsWithItsInput) {
     EXPECT_EQ(Lines(bad.out).size(), 2u);
     EXPECT_EQ(Lines(bad.err).size(), 1u);
     EXPECT_NE(bad.err.find("JUMP"), std::string::npos);
+
+    // A line without end is cut at the limit, and the run ends there.
+    SimRun endless = Run({"--interactive", "--dir", Work()}, "\nUP" + std::string(8000, ' '));
+    EXPECT_EQ(endless.exitCode, 2);
+    EXPECT_EQ(Lines(endless.out).size(), 1u);
+    EXPECT_EQ(endless.err, "poo-sim: frame 1: a line longer than 4096 characters\n");
 }
 
 TEST_F(SimTest, SameArgumentsSameGameAnotherSeedAnotherGame) {
