@@ -14,7 +14,7 @@ MusicPlayer::~MusicPlayer() {
 }
 
 void MusicPlayer::Unload() {
-    if (graph) {
+    if (graph && !offStage) {
         PlatformMusicClose();
     }
     fileName.clear();
@@ -37,12 +37,14 @@ int32_t MusicPlayer::Load(const char* name) {
         return result;
     }
     // Tunes lie in music/ with the sounds, whatever the current folder.
-    if (!PlatformMusicOpen(AssetFolder() + name)) {
+    if (!offStage && !PlatformMusicOpen(AssetFolder() + name)) {
         return kMusicCannotOpen;
     }
     fileName = name;
     state = MusicStopped;
-    PlatformMusicSetVolume(level);
+    if (!offStage) {
+        PlatformMusicSetVolume(level);
+    }
     return 0;
 }
 
@@ -50,7 +52,7 @@ int32_t MusicPlayer::Play() {
     if (!CanPlay()) {
         return kMusicCannotPlay;
     }
-    if (!PlatformMusicPlay()) {
+    if (!offStage && !PlatformMusicPlay()) {
         return kMusicPlatformFailed;
     }
     state = MusicPlaying;
@@ -61,7 +63,7 @@ int32_t MusicPlayer::Pause() {
     if (!CanPause()) {
         return kMusicCannotPause;
     }
-    if (!PlatformMusicPause()) {
+    if (!offStage && !PlatformMusicPause()) {
         return kMusicPlatformFailed;
     }
     state = MusicPaused;
@@ -73,7 +75,7 @@ int32_t MusicPlayer::Stop() {
         return kMusicCannotStop;
     }
     // Stopping holds the tune where it stands; only Restart goes back to the beginning.
-    if (!PlatformMusicPause()) {
+    if (!offStage && !PlatformMusicPause()) {
         return kMusicPlatformFailed;
     }
     state = MusicStopped;
@@ -85,7 +87,7 @@ int32_t MusicPlayer::Restart() {
         return kMusicNotLoaded;
     }
     Stop();
-    if (!PlatformMusicRewind()) {
+    if (!offStage && !PlatformMusicRewind()) {
         return kMusicPlatformFailed;
     }
     Play();
@@ -97,9 +99,9 @@ int32_t MusicPlayer::SetVolume(int32_t wanted) {
     if (!IsLoaded()) {
         return kMusicNoVolume;
     }
-    return PlatformMusicSetVolume(level) ? 0 : kMusicPlatformFailed;
+    return offStage || PlatformMusicSetVolume(level) ? 0 : kMusicPlatformFailed;
 }
 
 bool MusicPlayer::IsFinished() {
-    return IsPlaying() && PlatformMusicReachedEnd();
+    return IsPlaying() && !offStage && PlatformMusicReachedEnd();
 }

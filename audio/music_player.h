@@ -52,6 +52,9 @@ class MusicPlayer {
     std::string fileName;
     int32_t state = MusicEmpty;
     int32_t level = 0;  // hundredths of a decibel, 0 full .. -10000 silent
+    // A player off stage keeps its state as any player but leaves the platform's one tune alone,
+    // and its tune never ends: the title's tune plays on under the title's demo.
+    bool offStage = false;
 };
 
 extern MusicPlayer* g_music;

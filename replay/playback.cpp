@@ -40,6 +40,28 @@ size_t g_frame = 0;
 size_t g_typed = 0;
 int32_t g_score = 0;
 TitleState g_title;
+// The demo's game has a tune player of its own, off stage, so that the title's tune plays on.
+MusicPlayer g_demoMusic;
+MusicPlayer* g_titleMusic = nullptr;
+
+void PutDemoMusicOnStage() {
+    if (g_music == nullptr) {
+        return;
+    }
+    g_demoMusic.offStage = true;
+    g_demoMusic.Unload();
+    g_demoMusic.level = g_music->level;
+    g_titleMusic = g_music;
+    g_music = &g_demoMusic;
+}
+
+void GiveTitleMusicBack() {
+    if (g_titleMusic != nullptr) {
+        g_demoMusic.Unload();
+        g_music = g_titleMusic;
+        g_titleMusic = nullptr;
+    }
+}
 
 TitleState TakeTitle() {
     TitleState title;
@@ -70,6 +92,7 @@ void GiveTitleBack(const TitleState& title) {
     g_activeCops = title.activeCops;
     g_settings.keys = title.keys;
     StopAllSounds();
+    GiveTitleMusicBack();
     if (g_music != nullptr && g_music->fileName != title.tune) {
         g_music->Stop();
         if (!title.tune.empty()) {
@@ -91,6 +114,9 @@ bool GivesTitleBack(PlaybackKind kind) {
 void StartPlayback(const Replay& replay, PlaybackKind kind) {
     if (GivesTitleBack(kind)) {
         g_title = TakeTitle();
+    }
+    if (kind == PlaybackDemo) {
+        PutDemoMusicOnStage();
     }
     g_active = true;
     g_kind = kind;
@@ -177,6 +203,7 @@ void StopPlayback() {
 }
 
 void ResetPlayback() {
+    GiveTitleMusicBack();
     g_active = false;
     StopFeedingTypedText();
     HoldTable(false);

@@ -111,6 +111,7 @@ void ReplayFlip() {
 
 void ReplayAtShutdown() {
     RecordAtShutdown();
+    StopPlayback();
 }
 
 void ResetReplayFrames() {

@@ -20,7 +20,7 @@ void ReplayAfterHandler();
 // Shows the frame: with the mark of a replay or a demo over it while one plays, and F12's line
 // while there is one.
 void ReplayFlip();
-// The program ends.
+// The program ends: a game under way is kept, and a replay playing ends.
 void ReplayAtShutdown();
 // Nothing watched, recorded or waited for, as at the start of a run.
 void ResetReplayFrames();

@@ -1,6 +1,7 @@
 // The title plays the best kept games when nobody plays: after poo.cfg's attract_seconds without
 // a key, the best kept replay (then the next by score, each time after), or the game's own short
-// one when none is kept. Any key ends it and the title is back as it was; a demo writes nothing.
+// one when none is kept, with the title's tune playing on. Any key ends it and the title is back
+// as it was; a demo writes nothing.
 #pragma once
 
 #include "replay/replay_file.h"

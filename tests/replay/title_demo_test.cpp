@@ -8,6 +8,7 @@
 #include "audio/music_player.h"
 #include "core/random.h"
 #include "core/settings.h"
+#include "platform/headless/headless.h"
 #include "replay/kept_replays.h"
 #include "replay/playback.h"
 #include "replay/title_demo.h"
@@ -47,10 +48,14 @@ TEST_F(TitleDemo, PlaysAfterThirtySecondsAndAKeyBringsTheTitleBackAsItWas) {
     uint32_t random = game::randomState();
     std::vector<std::string> files = FolderFiles();
     std::string tune = g_music->fileName;
+    MusicPlayer* titleMusic = g_music;
+    uint32_t titleTuneLength = HeadlessMusicLength();
+    ASSERT_GT(titleTuneLength, 0u);
     Passes(10);
     ASSERT_TRUE(DemoPlaying()) << "no demo after 30 s on the title";
     Passes(600);
     EXPECT_EQ(g_gameMode, ModePlay);
+    EXPECT_EQ(HeadlessMusicLength(), titleTuneLength) << "the title's tune stopped for the demo";
     EXPECT_NE(Screen(), title);
     Replay builtIn;
     ASSERT_TRUE(BuiltInDemo(builtIn));
@@ -61,6 +66,7 @@ TEST_F(TitleDemo, PlaysAfterThirtySecondsAndAKeyBringsTheTitleBackAsItWas) {
     Pass();
     EXPECT_EQ(Screen(), title);
     EXPECT_EQ(game::randomState(), random);
+    EXPECT_EQ(g_music, titleMusic);
     EXPECT_EQ(g_music->fileName, tune);
     EXPECT_EQ(FolderFiles(), files) << "the demo left a file behind";
 }
