@@ -149,21 +149,27 @@ notice_shown() {
 # f12_told WHERE: F12 saves the picture, its line shows on the screen, and poo.log names the
 # picture at 320x240 and at the screen's scale, with Windows' separators only.
 f12_told() {
-    local saved="" told
+    local saved=""
     rm -rf "$data/screenshots"
     xdotool key F12
     for _ in $(seq 100); do
-        saved="$(find "$data/screenshots" -name 'poo-*[0-9].png' 2>/dev/null | head -n 1)"
+        # Until the game has made the folder, find fails: no reason to end the script.
+        saved="$(find "$data/screenshots" -name 'poo-*[0-9].png' 2>/dev/null | head -n 1 || true)"
         [ -n "$saved" ] && break
         sleep 0.1
     done
     [ -n "$saved" ] || fail "F12 $1 saved no picture in $data/screenshots"
     wait_for "F12's line $1" notice_shown "$saved"
     cat "$scratch/share"
-    told="$(tr -d '\r' <"$data/poo.log" | grep 'poo: screenshot saved as ' | tail -n 1)"
-    grep -q -E '^poo: screenshot saved as C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+\.png and C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+-[0-9]+x\.png$' <<<"$told" ||
-        fail "poo.log does not name the pictures of F12 $1: $told"
-    echo "F12 $1 showed its line and poo.log says: $told"
+    # The log may get its line a moment after the screen does.
+    wait_for "poo.log naming the pictures of F12 $1" f12_logged
+    echo "F12 $1 showed its line and poo.log says: $(f12_line)"
+}
+f12_line() {
+    tr -d '\r' <"$data/poo.log" 2>/dev/null | grep 'poo: screenshot saved as ' | tail -n 1 || true
+}
+f12_logged() {
+    grep -q -E '^poo: screenshot saved as C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+\.png and C:\\users\\[^/]+\\screenshots\\poo-[0-9_-]+-[0-9]+x\.png$' <<<"$(f12_line)"
 }
 # first_window_at DPI: the size of the first window poo.exe opens with --window while Windows'
 # scale is DPI (96 for 100 %); the program is stopped once it is known, keeping nothing.
@@ -263,7 +269,7 @@ leftovers="$(find "$data" -mindepth 1 -maxdepth 1 ! -name '.*' ! -name HIGHSCORE
     ! -name poo.cfg ! -name poo.log ! -name replays ! -name screenshots -printf '%f ')"
 [ -z "$leftovers" ] || fail "left beside the table: $leftovers"
 # The game just played is kept as one replay, and nothing else is in its folder.
-kept="$(find "$data/replays" -mindepth 1 -printf '%f ' 2>/dev/null)"
+kept="$(find "$data/replays" -mindepth 1 -printf '%f ' 2>/dev/null || true)"
 [ "$(find "$data/replays" -mindepth 1 -name '*.replay' | wc -l)" = 1 ] && [ "${kept% }" = "${kept%% *}" ] ||
     fail "replays/ holds '$kept', not the one game played"
 echo "HIGHSCORE.DAT replaced in the prefix's %APPDATA%\\poo\\: $expected"
