@@ -21,6 +21,25 @@ foreach(sound IN LISTS POO_WEB_SOUNDS)
     get_filename_component(name ${sound} NAME)
     list(APPEND POO_WEB_PRELOADS "SHELL:--preload-file ${sound}@/sound/${name}")
 endforeach()
+# The page's tunes: the game's, encoded again at the rate and bit rate that a slow line brings
+# soonest with nothing lost a player hears (tools/sound/page_tunes.py measures the choices).
+set(POO_PAGE_TUNE_RATE 24000)
+set(POO_PAGE_TUNE_BITS V9)
+set(POO_PAGE_TUNES)
+foreach(tune IN LISTS POO_TUNES)
+    get_filename_component(name ${tune} NAME)
+    set(page_tune ${CMAKE_BINARY_DIR}/page-music/${name})
+    add_custom_command(
+        OUTPUT ${page_tune}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/page-music
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/make-page-tune.sh ${tune} ${page_tune}
+                ${POO_PAGE_TUNE_RATE} ${POO_PAGE_TUNE_BITS}
+        DEPENDS ${tune} ${CMAKE_SOURCE_DIR}/tools/make-page-tune.sh
+        COMMENT "Making the page's ${name}")
+    list(APPEND POO_PAGE_TUNES ${page_tune})
+endforeach()
+add_custom_target(poo_page_tunes ALL DEPENDS ${POO_PAGE_TUNES})
+
 add_executable(poo ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_link_libraries(poo PRIVATE poo_game poo_platform_web poo_resampler poo_platform_files
                                   poo_changed_areas)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into dist/web/: the page, poo.js, poo.wasm.gz (the program,
-# gzipped: the page unpacks it), poo.data (the sound/ folder), the tunes in music/, the service
-# worker that keeps them all for playing offline, the manifest and icons for installing the page,
-# and packed copies (.gz, .br) of the text and data files for hosts that send those.
+# gzipped: the page unpacks it), poo.data (the sound/ folder), the tunes in music/ (made again for
+# the page by tools/make-page-tune.sh, as cmake/web.cmake says), the service worker that keeps
+# them all for playing offline, the manifest and icons for installing the page, and packed copies
+# (.gz, .br) of the text and data files for hosts that send those.
 # With --serve, also serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +21,8 @@ build="$top/build/web"
 out="$top/dist/web"
 "$top/tools/setup.sh" --web >&2
 emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOO_WERROR=ON >/dev/null
-cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target poo poo_page
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target poo poo_page \
+    poo_page_tunes
 rm -rf "$out"
 mkdir -p "$out"
 cp "$build"/poo.data "$out"/
@@ -31,7 +33,8 @@ id="$(sha256sum "$build"/poo.data | cut -c1-32 |
 sed -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$build"/poo.js \
     >"$out"/poo.js
 gzip -9 -n -c "$build"/poo.wasm >"$out"/poo.wasm.gz
-cp -r "$top"/assets/music "$out"/
+mkdir -p "$out"/music
+cp "$build"/page-music/*.mp3 "$out"/music/
 # The page's files, as cmake/page.cmake lists and makes them.
 cp "$build"/page/* "$out"/
 python3 "$top"/tools/art/make_icons.py "$top" --web "$out"

@@ -35,7 +35,8 @@ case "${1:-}" in
     # cpack's DEB generator asks file and dpkg-shlibdeps.
     --package) packages=("${play[@]}" file dpkg-dev) ;;
     --windows) packages=(cmake "${windows[@]}"); sources=yes ;;
-    --web) packages=(build-essential cmake python3 emscripten) ;;
+    # The page packs its copies with brotli and makes its tunes with mpg123 and lame.
+    --web) packages=(build-essential cmake python3 emscripten brotli mpg123 lame) ;;
     "") packages+=("${windows[@]}" wine64 unzip); sources=yes ;;
     *) echo "usage: tools/setup.sh [--play | --package | --windows | --web]" >&2; exit 2 ;;
 esac

@@ -3,7 +3,8 @@
 // shows at the next visit and replaces the old one whole, fetching only the files it changed.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -132,7 +133,9 @@ test('the title shows before the tunes have come, with a bar of what is still to
     await withBrowser([], async (browser) => {
       const page = await openGame(await browser.newContext(), '', null, server.address);
       await playsAGame(page);
-      assert.ok(await page.evaluate(() => pooPage.bytesToCome) > 1000000, 'the tunes came');
+      const tunes = readdirSync(join(site, 'music'))
+                        .reduce((sum, name) => sum + statSync(join(site, 'music', name)).size, 0);
+      assert.ok(await page.evaluate(() => pooPage.bytesToCome) >= tunes, 'the tunes came');
       assert.equal(await page.isVisible('#progress'), true);
       server.release();
       await page.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
