@@ -17,9 +17,10 @@ import sys
 
 PAGE = "index.html"
 WORKER = "service-worker.js"
-# The page's table of its files, and its script's address.
+# The page's table of its files, and the addresses it names itself (its script, the files it
+# has the browser fetch at once).
 TABLE = re.compile(r'(<script id="build" type="application/json">)[^<]*(</script>)')
-SCRIPT = re.compile(r'(page\.js)\?v=[^"]*')
+ADDRESS = re.compile(r'"([\w./-]+)\?v=[^"]*"')
 WORKER_TABLE = re.compile(r"var kBuild = .*;")
 # The files the page fetches itself, which it counts in its progress bar: the program, its data
 # and the tunes.
@@ -55,9 +56,10 @@ def sha256(data):
     return hashlib.sha256(data).hexdigest()
 
 
-def stamp_page(text, table, script_version):
+def stamp_page(text, table, versions):
     text = TABLE.sub(lambda m: m.group(1) + json.dumps(table, sort_keys=True) + m.group(2), text, 1)
-    return SCRIPT.sub(r"\1?v=" + script_version, text)
+    return ADDRESS.sub(lambda m: '"%s?v=%s"' % (m.group(1), versions.get(m.group(1), "unbuilt")),
+                       text)
 
 
 def pack(top, names):
@@ -79,16 +81,17 @@ def main():
     names = [name for name in every if not is_copy(name, every) and name != WORKER]
     contents = {name: read(top, name) for name in names}
     # The page unstamped, so that the build's name depends on the contents alone.
-    unstamped = stamp_page(contents[PAGE].decode(), {"id": "unbuilt", "files": {}}, "unbuilt")
+    unstamped = stamp_page(contents[PAGE].decode(), {"id": "unbuilt", "files": {}}, {})
     contents[PAGE] = unstamped.encode()
     whole = hashlib.sha256()
     for name in names:
         whole.update(name.encode() + b"\0" + hashlib.sha256(contents[name]).digest())
     build = whole.hexdigest()[:16]
 
-    fetched = {name: {"size": len(contents[name]), "version": sha256(contents[name])[:16]}
+    versions = {name: sha256(contents[name])[:16] for name in names}
+    fetched = {name: {"size": len(contents[name]), "version": versions[name]}
                for name in names if FETCHED.match(name)}
-    page = stamp_page(unstamped, {"id": build, "files": fetched}, sha256(contents["page.js"])[:16])
+    page = stamp_page(unstamped, {"id": build, "files": fetched}, versions)
     contents[PAGE] = page.encode()
     write(top, PAGE, contents[PAGE])
     kept = {name: {"size": len(contents[name]), "sha256": sha256(contents[name])} for name in names}

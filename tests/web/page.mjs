@@ -5,38 +5,18 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
+import { likeness, top } from './pictures.mjs';
 
-export const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export * from './pictures.mjs';
+
 const site = process.env.POO_WEB_DIR || join(top, 'dist', 'web');
 const quietChromium = ['--disable-gpu', '--disable-quic', '--no-first-run',
                        '--disable-background-networking', '--disable-component-update',
                        '--disable-sync'];
-
-// A 24-bit picture from resources/ as the game's 5-6-5 pixels, top row first.
-export function picture(number) {
-  const bytes = readFileSync(join(top, 'resources', `${number}.bmp`));
-  const offset = bytes.readUInt32LE(10);
-  const width = bytes.readInt32LE(18);
-  const height = bytes.readInt32LE(22);
-  const rowBytes = (width * 3 + 3) & ~3;
-  const pixels = new Uint16Array(width * height);
-  for (let y = 0; y < height; ++y) {
-    const row = offset + rowBytes * (height - 1 - y);
-    for (let x = 0; x < width; ++x) {
-      const [b, g, r] = bytes.subarray(row + 3 * x, row + 3 * x + 3);
-      pixels[y * width + x] = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
-    }
-  }
-  return Array.from(pixels);
-}
-export const kTitle = picture(114);
-export const kFloor = picture(102);
-export const kSidePanel = { left: 276, right: 320 };
 
 let server;
 export let address;
@@ -106,23 +86,6 @@ export async function startPlaying(page) {
     await page.keyboard.press('Shift');
   }
   await page.waitForFunction(() => pooPage.state === 'running');
-}
-
-// The share of the canvas's pixels, in the given columns, that equal the picture's.
-export async function likeness(page, expected, columns = { left: 0, right: 320 }) {
-  return page.evaluate(({ expected, columns }) => {
-    const canvas = document.getElementById('picture');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, 320, 240).data;
-    let same = 0;
-    for (let y = 0; y < 240; ++y) {
-      for (let x = columns.left; x < columns.right; ++x) {
-        const i = 4 * (y * 320 + x);
-        const pixel = (rgba[i] >> 3) << 11 | (rgba[i + 1] >> 2) << 5 | rgba[i + 2] >> 3;
-        same += pixel === expected[y * 320 + x] ? 1 : 0;
-      }
-    }
-    return same / (240 * (columns.right - columns.left));
-  }, { expected, columns });
 }
 
 export async function waitForLikeness(page, expected, columns, timeout) {

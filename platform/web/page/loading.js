@@ -105,8 +105,8 @@ function fetchFile(name) {
   });
 }
 
-// The tunes come after the game shows, one after the other in the order they are played; the
-// web backend waits for a tune asked for before it is here.
+// The tunes come after the game shows, one after the other in the order they are played, the
+// title's first; the web backend waits for a tune asked for before it is here.
 var tunesWaited = {};
 var tunesComing = {};
 page.awaitTune = function(path, arrived) {
