@@ -10,8 +10,8 @@ PEAK = 0.89  # about -1 dBFS, clear of clipping after rounding to 8 bits
 # stays clear of full scale. The loudness of a sound is that of the sound played over and over,
 # as a meter integrates it: a short beep counts for its own length, not for the silence a longer
 # window would add to it, and a line's pauses between its words fall below the meter's gate.
-LOUDNESS = -14.5
-HEADROOM = 0.6
+LOUDNESS = -12.5
+HEADROOM = 0.72
 REPEATED = 8.0  # seconds of the sound played over and over that the meter integrates
 BLOCK, HOP = 0.4, 0.1  # the meter's blocks and their step, in seconds
 
