@@ -3,7 +3,7 @@
 // with our pictures.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
@@ -49,13 +49,20 @@ export async function withBrowser(flags, body) {
 
 // Debian's Firefox ESR, driven over WebDriver BiDi; its browser makes pages as a Chromium context
 // does, so the helpers below serve both.
+// What it downloads (F12's pictures) goes into a folder of its own, removed after.
 export async function withFirefox(body) {
+  const downloads = mkdtempSync(join(tmpdir(), 'poo-downloads-'));
   const browser = await puppeteer.launch({ browser: 'firefox', headless: true,
-                                           executablePath: '/usr/bin/firefox-esr' });
+                                           executablePath: '/usr/bin/firefox-esr',
+                                           extraPrefsFirefox: {
+                                             'browser.download.folderList': 2,
+                                             'browser.download.dir': downloads,
+                                           } });
   try {
     return await body(browser);
   } finally {
     await browser.close();
+    rmSync(downloads, { recursive: true, force: true });
   }
 }
 
@@ -205,4 +212,20 @@ export async function picturePixelsShown(page) {
     }
     return { different, width, height, scale };
   }, shot.toString('base64'));
+}
+
+// The share of black and the count of white pixels in the band below the restaurant's floor,
+// rows 223 to 239, where F12's line shows.
+export async function noticeBand(page) {
+  return page.evaluate(() => {
+    const rgba = document.getElementById('picture').getContext('2d')
+                     .getImageData(0, 223, 320, 17).data;
+    let black = 0;
+    let white = 0;
+    for (let i = 0; i < rgba.length; i += 4) {
+      black += rgba[i] + rgba[i + 1] + rgba[i + 2] === 0 ? 1 : 0;
+      white += Math.min(rgba[i], rgba[i + 1], rgba[i + 2]) > 200 ? 1 : 0;
+    }
+    return { black: black / (rgba.length / 4), white };
+  });
 }

@@ -4,22 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { openGame, startPlaying, withBrowser } from './page.mjs';
-
-// Black and white among the band's pixels below the restaurant's floor, rows 223 to 239.
-function band(page) {
-  return page.evaluate(() => {
-    const rgba = document.getElementById('picture').getContext('2d')
-                     .getImageData(0, 223, 320, 17).data;
-    let black = 0;
-    let white = 0;
-    for (let i = 0; i < rgba.length; i += 4) {
-      black += rgba[i] + rgba[i + 1] + rgba[i + 2] === 0 ? 1 : 0;
-      white += Math.min(rgba[i], rgba[i + 1], rgba[i + 2]) > 200 ? 1 : 0;
-    }
-    return { black: black / (rgba.length / 4), white };
-  });
-}
+import { noticeBand as band, openGame, startPlaying, withBrowser } from './page.mjs';
 
 test('F12 offers the picture as a download and says so below the floor', async () => {
   await withBrowser([], async (browser) => {
