@@ -3,7 +3,8 @@
 # what playing needs, without the tools that build and run the tests (the web build's in Chromium
 # and Firefox too) and check the package; with --package what the package's commands in the README need;
 # with --windows only what cross-building the Windows zip needs (Debian's source packages among
-# it: a deb-src entry is added beside apt's entries); with --web only what building the page needs.
+# it: a deb-src entry is added beside apt's entries); with --web only what building the page needs;
+# with --assets what tools/regenerate-assets needs.
 # Installing takes root, or sudo; without either it names what is missing, says what to run as
 # root and changes nothing (exit code 2).
 set -euo pipefail
@@ -37,8 +38,9 @@ case "${1:-}" in
     --windows) packages=(cmake "${windows[@]}"); sources=yes ;;
     # The page packs its copies with brotli and makes its tunes with mpg123 and lame.
     --web) packages=(build-essential cmake python3 emscripten brotli mpg123 lame) ;;
+    --assets) packages=(python3 python3-pil python3-numpy espeak-ng sox lame) ;;
     "") packages+=("${windows[@]}" wine64 unzip); sources=yes ;;
-    *) echo "usage: tools/setup.sh [--play | --package | --windows | --web]" >&2; exit 2 ;;
+    *) echo "usage: tools/setup.sh [--play | --package | --windows | --web | --assets]" >&2; exit 2 ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
