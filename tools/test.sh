@@ -14,7 +14,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 cores="$(nproc)"
 # Stages at a time, two thirds as many as the cores (two at least): the browsers, Wine and the
 # empty Debian's roots mostly wait, and the builds fill the time. Each build takes its share of
-# twice the cores, so that the machine is kept busy but never flooded.
+# twice the cores, so that the machine is kept busy but never flooded; the tests, which mostly
+# wait on a window, a file or a browser, run as many at a time as there are cores.
 lanes=$((2 * cores / 3))
 [ "$lanes" -ge 2 ] || lanes=2
 jobs=$(((2 * cores + lanes - 1) / lanes))
@@ -70,7 +71,7 @@ run_suite() {
     shift
     "${cached[@]}" cmake -S "$top" -B "$folder" -DPOO_WERROR=ON "$@" >/dev/null &&
         cmake --build "$folder" -j "$jobs" &&
-        ctest --test-dir "$folder" --output-on-failure -j "$jobs" \
+        ctest --test-dir "$folder" --output-on-failure -j "$cores" \
             ${POO_CTEST_EXCLUDE:+-E "$POO_CTEST_EXCLUDE"}
 }
 plain() {
