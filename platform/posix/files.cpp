@@ -17,6 +17,12 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <random>
+#endif
+
 #include "platform/bounded_read.h"
 #include "platform/platform.h"
 #include "platform/temporary_name.h"
@@ -101,10 +107,22 @@ void AtStep(PlatformFileStep step, const std::string& path) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's tabs share its data folder. Each is a run of its own; none can see whether another
+// still runs, so only age tells a leftover temporary.
+bool ProcessRuns(long) {
+    return true;
+}
+
+// The lock is the page's: one tab at a time holds the table's lock in the browser (1 here, 0
+// another tab, -1 where the browser has no such locks).
+EM_JS(int, PageTableLock, (), { return Module.pooPage ? Module.pooPage.tableLock() : -1; });
+#else
 // Whether a process of this number runs on this machine (one of another user's counts too).
 bool ProcessRuns(long pid) {
     return pid > 0 && pid <= INT_MAX && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
+#endif
 
 // So that the new name of the file survives a power cut as well as its contents.
 void SyncFolder(const std::string& folder) {
@@ -247,7 +265,13 @@ void PlatformRemoveStaleTemporaries(const std::string& path) {
 }
 
 std::string PlatformRunTag() {
+#ifdef __EMSCRIPTEN__
+    // Every tab is the same process number: a number drawn once for this tab stands for it.
+    static const std::string g_tab = std::to_string(std::random_device()() % 1'000'000'000);
+    return g_tab;
+#else
     return std::to_string(getpid());
+#endif
 }
 
 void PlatformSetFileTestHook(const PlatformFileTestHook& hook) {
@@ -283,6 +307,13 @@ int PlatformLockFile(const std::string& path) {
     if (folder < 0) {
         return -1;
     }
+#ifdef __EMSCRIPTEN__
+    if (PageTableLock() == 0) {
+        close(folder);
+        AtStep(PlatformStepLockGivenUp, path);
+        return kPlatformLockHeld;
+    }
+#endif
     // A try now, and one after each pause of the wait.
     int pauses = g_hook.lockWaitMilliseconds / static_cast<int>(kLockPauseMilliseconds);
     for (int attempt = 0; attempt <= pauses; ++attempt) {

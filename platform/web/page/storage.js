@@ -46,7 +46,15 @@ function isFile(path) {
   return file.exists && Module.FS.isFile(file.object.mode);
 }
 
-// The file as storage has it now, before the game looks at it.
+// Files beside the table that other tabs make and take away: their entries waiting for a save,
+// and those a save is putting in. A temporary stays this tab's own until it is in place.
+var kBesideTable = kDataFolder + '/HIGHSCORE.DAT.';
+function comesAndGoes(path) {
+  return path.indexOf(kBesideTable) === 0 && !/\.tmp$/.test(path);
+}
+
+// The file as storage has it now, before the game looks at it; one beside the table that another
+// tab took away is gone here too.
 function readStored(name) {
   var path = inDataFolder(name);
   if (syncing || !path) {
@@ -57,10 +65,67 @@ function readStored(name) {
   try {
     if (text !== null && (!isFile(path) || asText(Module.FS.readFile(path)) !== text)) {
       Module.FS.writeFile(path, asBytes(text));
+    } else if (text === null && comesAndGoes(path) && isFile(path)) {
+      Module.FS.unlink(path);
     }
   } finally {
     syncing = false;
   }
+}
+
+// The data folder as storage has it, when the game lists it.
+var listing = false;
+function readStoredFolder(name) {
+  var path = inDataFolder(name.replace(/\/+$/, '') + '/');
+  if (syncing || listing || path !== kDataFolder + '/') {
+    return;
+  }
+  listing = true;
+  try {
+    Module.FS.readdir(kDataFolder).forEach(function(file) {
+      readStored(kDataFolder + '/' + file);
+    });
+  } finally {
+    listing = false;
+  }
+  try {
+    for (var i = 0; i < window.localStorage.length; ++i) {
+      var key = window.localStorage.key(i);
+      if (key.indexOf(kStoredPrefix + kBesideTable) === 0) {
+        readStored(key.substring(kStoredPrefix.length));
+      }
+    }
+  } catch (e) {
+    note(kRefused);
+  }
+}
+
+// The tabs of the page share its data folder. One at a time holds the table's lock (the
+// browser's Web Locks), as one run of the desktop game holds its folder's, for as long as it is
+// open; a tab without it keeps its new entries in a file of its own beside the table, which the
+// tab with the lock puts in as soon as storage says the file is there. A browser without such
+// locks reads the table again from storage just before every save.
+var kTableLock = 'poo:/data/HIGHSCORE.DAT';
+var kWaiting = /^poo:\/data\/HIGHSCORE\.DAT\.\d+-\d+\.wait$/;
+var tableLock = window.navigator.locks ? 0 : -1;
+page.tableLock = function() {
+  return tableLock;
+};
+
+function takeTableLock() {
+  if (!window.navigator.locks) {
+    return;
+  }
+  window.navigator.locks.request(kTableLock, function() {
+    tableLock = 1;
+    keepTable();
+    return new Promise(function() {});
+  });
+  window.addEventListener('storage', function(event) {
+    if (tableLock === 1 && event.key && kWaiting.test(event.key) && event.newValue !== null) {
+      keepTable();
+    }
+  });
 }
 
 function store(name) {
@@ -104,13 +169,21 @@ page.offerFile = function(path) {
 
 // When the page goes away the game saves what it has not saved yet.
 function keepTable() {
-  if (page.state !== 'loading') {
+  if (page.state !== 'loading' && Module._PooWebKeepTable) {
     Module._PooWebKeepTable();
   }
 }
 
 function watchDataFolder() {
   var FS = Module.FS;
+  takeTableLock();
+  var readdir = FS.readdir;
+  FS.readdir = function(path) {
+    if (typeof path === 'string') {
+      readStoredFolder(path);
+    }
+    return readdir.apply(FS, arguments);
+  };
   [['stat', 0], ['lstat', 0], ['open', 0]].forEach(function(call) {
     var original = FS[call[0]];
     FS[call[0]] = function(path) {
