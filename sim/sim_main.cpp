@@ -68,12 +68,29 @@ struct SimFiles {
     std::ofstream trace;
 };
 
+// A key script may come through a pipe (--keys <(...)) as well as from a file, so it is read as a
+// stream, up to its limit, rather than by the game's own reader, which takes only plain files.
+PlatformReadResult ReadKeyScriptText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return PlatformReadFailed;
+    }
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kLongestKeyScript) {
+            return PlatformReadTooLong;
+        }
+    }
+    return in.bad() ? PlatformReadFailed : PlatformReadDone;
+}
+
 // An empty error when every file of the run can be read or written and the working folder taken.
 std::string OpenFiles(SimOptions& options, SimFiles& files) {
     std::string error;
     if (!options.keysFile.empty()) {
-        std::vector<uint8_t> bytes;
-        PlatformReadResult read = PlatformReadFile(options.keysFile, kLongestKeyScript, bytes);
+        std::string text;
+        PlatformReadResult read = ReadKeyScriptText(options.keysFile, text);
         if (read == PlatformReadTooLong) {
             return "the key script \"" + options.keysFile + "\" is longer than " +
                    kLongestKeyScriptText;
@@ -81,7 +98,7 @@ std::string OpenFiles(SimOptions& options, SimFiles& files) {
         if (read != PlatformReadDone) {
             return "cannot read the key script \"" + options.keysFile + "\"";
         }
-        if (!files.script.Parse(std::string(bytes.begin(), bytes.end()), error)) {
+        if (!files.script.Parse(text, error)) {
             return options.keysFile + ", " + error;
         }
     }

@@ -132,6 +132,31 @@ TEST_F(SimTest, EveryFailureIsOneLineAndExitCodeTwo) {
     }
 }
 
+// A key script handed through a pipe is read as a file is: a good one plays, a bad one is named.
+TEST_F(SimTest, AKeyScriptMayComeThroughAPipe) {
+    struct Case {
+        const char* what;
+        const char* script;
+        int exitCode;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a good script", "0-2 RETURN\\n", 0, ""},
+        {"a script with an unknown key", "0 RETURN\\n1 NOSUCHKEY\\n", 2, "line 2"},
+    };
+    for (const Case& c : cases) {
+        std::string command = "printf '" + std::string(c.script) + "' | " +
+                              Quoted(POO_BINARY_DIR "/poo-sim") + " --frames 3 --dir " +
+                              Quoted(Work()) + " --keys /dev/stdin 2>" +
+                              Quoted(folder.Path() + "stderr");
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what;
+        std::string err = ReadText(folder.Path() + "stderr");
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+    }
+}
+
 // --help and --version answer on standard output, whatever else is asked, and play nothing.
 TEST_F(SimTest, HelpAndVersionAnswerAloneAndPlayNothing) {
     std::string work = Work();
