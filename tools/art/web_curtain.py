@@ -1,7 +1,8 @@
 """Puts the title's curtain into the page, where the game's picture goes, until the game draws:
 so the page shows the game's own colours from its first paint. The curtain's tile is cut from the
-interface bitmap where the game cuts it, in the colours the game's 5-6-5 pixels show, and written
-into the page's style as a PNG.
+interface bitmap where the game cuts it, in the colours the game's 5-6-5 pixels show, laid over the
+whole screen as the title's first picture has it, and written into the page's style as a PNG of
+the screen's size (which the browser counts as the page's largest picture, as it is).
 
 Usage: web_curtain.py ROOT DIST  (reads ROOT/resources/111.bmp, rewrites DIST/index.html)
 """
@@ -10,8 +11,9 @@ import sys
 
 from bmp import png_bytes, read_bmp
 
-# The curtain's tile in the interface bitmap (art/screen_art.cpp).
+# The curtain's tile in the interface bitmap (art/screen_art.cpp), and the screen it covers.
 TILE = (78, 0, 16, 16)
+SCREEN = (320, 240)
 PLACE = "url(curtain.png)"
 
 
@@ -25,7 +27,8 @@ def main():
     left, top, width, height = TILE
     rows = read_bmp(f"{root}/resources/111.bmp")[top:top + height]
     tile = [[as_shown(pixel) for pixel in row[left:left + width]] for row in rows]
-    uri = "url(data:image/png;base64," + base64.b64encode(png_bytes(tile)).decode() + ")"
+    screen = [[tile[y % height][x % width] for x in range(SCREEN[0])] for y in range(SCREEN[1])]
+    uri = "url(data:image/png;base64," + base64.b64encode(png_bytes(screen)).decode() + ")"
     with open(f"{dist}/index.html", encoding="utf-8") as f:
         page = f.read()
     if PLACE not in page:

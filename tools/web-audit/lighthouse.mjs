@@ -39,7 +39,7 @@ function failing(report) {
 
 const folders = process.argv.slice(2);
 for (const folder of folders.length ? folders : [join(top, 'dist', 'web')]) {
-  const server = await serve(folder);
+  const server = await serve(folder, { packedCopies: true });
   try {
     const phone = await audit(server.address, undefined);
     const desktop = await audit(server.address, desktopConfig);
