@@ -15,11 +15,17 @@ constexpr int kHeight = 240;
 constexpr int kSprite = 16;
 constexpr int kSprites = 60;
 
-void BM_MemoryKernel(benchmark::State& state) {
+// A picture of pixels that are neither black nor alike.
+std::vector<uint16_t> Background() {
     std::vector<uint16_t> background(kWidth * kHeight);
     for (size_t i = 0; i < background.size(); ++i) {
         background[i] = static_cast<uint16_t>(i * 2654435761u >> 16 | 1);
     }
+    return background;
+}
+
+void BM_MemoryKernel(benchmark::State& state) {
+    const std::vector<uint16_t> background = Background();
     // A round sprite: its corners are the transparent 0, as in the game's art.
     std::vector<uint16_t> sprite(kSprite * kSprite);
     for (int y = 0; y < kSprite; ++y) {
@@ -52,10 +58,7 @@ void BM_MemoryKernel(benchmark::State& state) {
 BENCHMARK(BM_MemoryKernel)->Unit(benchmark::kMicrosecond);
 
 void BM_SixPointsKernel(benchmark::State& state) {
-    std::vector<uint16_t> background(kWidth * kHeight);
-    for (size_t i = 0; i < background.size(); ++i) {
-        background[i] = static_cast<uint16_t>(i * 2654435761u >> 16 | 1);
-    }
+    const std::vector<uint16_t> background = Background();
     std::vector<uint16_t> picture(kWidth * kHeight);
     struct Point {
         int x, y, dx, dy;
