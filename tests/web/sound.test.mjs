@@ -35,6 +35,18 @@ test('the title greeting steps the tune down and back up, and a beep leaves it a
   });
 });
 
+// The title's tune is asked for by the game's first pass, before the page has fetched it: it plays
+// once it has come.
+test('the title plays its tune, which comes after the game has asked for it', async () => {
+  await withBrowser([], async (browser) => {
+    const page = await openGame(await browser.newContext());
+    await startPlaying(page);
+    await page.waitForFunction(() => PooWeb.music !== null && PooWeb.music.source !== null, null,
+                               { timeout: 30000 });
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 // Everything the page sends to its speakers, recorded on the way by the page's clock of sound.
 function recordTheSpeakers() {
   const connect = AudioNode.prototype.connect;

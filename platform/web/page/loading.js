@@ -106,9 +106,13 @@ function fetchFile(name) {
 }
 
 // The tunes come after the game shows, one after the other in the order they are played, the
-// title's first; the web backend waits for a tune asked for before it is here.
+// title's first; the web backend waits for a tune asked for before it is here. They are on their
+// way from the start: the game's first pass, before they are asked for, opens the title's.
 var tunesWaited = {};
 var tunesComing = {};
+kTunes.forEach(function(name) {
+  tunesComing['/' + name] = true;
+});
 page.awaitTune = function(path, arrived) {
   if (!tunesComing[path]) {
     return false;
@@ -118,9 +122,6 @@ page.awaitTune = function(path, arrived) {
 };
 
 function fetchTunes() {
-  kTunes.forEach(function(name) {
-    tunesComing['/' + name] = true;
-  });
   Module.FS.mkdirTree('/music');
   kTunes.reduce(function(before, name) {
     return before.then(function() {
