@@ -174,8 +174,10 @@ test('the page can be installed, and after one visit it loads and plays with the
   }
 });
 
-test('a new build shows at the next visit, whole, and is the one kept offline', async () => {
-  await copyOfTheBuild(async (folder) => {
+// A copy of the build served from a folder of a host, and a first visit to it done: every file in
+// and kept offline; then `body` with the folder, the host and the browser's context of the visit.
+function afterAVisitToACopy(body) {
+  return copyOfTheBuild(async (folder) => {
     const server = await serve(folder, { prefix: kFolder });
     try {
       await withBrowser([], async (browser) => {
@@ -184,75 +186,68 @@ test('a new build shows at the next visit, whole, and is the one kept offline', 
         await startPlaying(first);
         await keptForOffline(first);
         await first.close();
-        const oldBuild = versionsOf(folder).id;
-
-        // The new build changes the page's title and is named anew, as tools/build-web.sh does.
-        const index = join(folder, 'index.html');
-        writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Poo</title>',
-                                                                 '<title>Poo, again</title>'));
-        execFileSync('python3', [join(top, 'tools', 'stamp-web-build.py'), folder]);
-        server.asked.length = 0;
-        const second = await openGame(context, '', null, server.address);
-        await startPlaying(second);
-        assert.equal(await second.title(), 'Poo, again');
-        assert.notEqual(versionsOf(folder).id, oldBuild);
-        assert.deepEqual(notOfTheBuild(server.asked, folder), [],
-                         'the second visit asked for files of the old build');
-        await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
-        await waitForWorker(second, server.address, true);
-        await second.close();
-
-        // From outside the game's folder, until the new worker has taken over.
-        const outside = await context.newPage();
-        await outside.goto(server.origin + '/outside.html');
-        await waitForWorker(outside, server.address, false);
-        await server.stop();
-        const third = await openGame(context, '', null, server.address);
-        assert.equal(await third.title(), 'Poo, again');
-        await playsAGame(third);
-        assert.deepEqual(third.errors, []);
+        await body(folder, server, context);
       });
     } finally {
       await server.stop();
     }
   });
+}
+
+test('a new build shows at the next visit, whole, and is the one kept offline', async () => {
+  await afterAVisitToACopy(async (folder, server, context) => {
+    const oldBuild = versionsOf(folder).id;
+
+    // The new build changes the page's title and is named anew, as tools/build-web.sh does.
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Poo</title>',
+                                                             '<title>Poo, again</title>'));
+    execFileSync('python3', [join(top, 'tools', 'stamp-web-build.py'), folder]);
+    server.asked.length = 0;
+    const second = await openGame(context, '', null, server.address);
+    await startPlaying(second);
+    assert.equal(await second.title(), 'Poo, again');
+    assert.notEqual(versionsOf(folder).id, oldBuild);
+    assert.deepEqual(notOfTheBuild(server.asked, folder), [],
+                     'the second visit asked for files of the old build');
+    await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
+    await waitForWorker(second, server.address, true);
+    await second.close();
+
+    // From outside the game's folder, until the new worker has taken over.
+    const outside = await context.newPage();
+    await outside.goto(server.origin + '/outside.html');
+    await waitForWorker(outside, server.address, false);
+    await server.stop();
+    const third = await openGame(context, '', null, server.address);
+    assert.equal(await third.title(), 'Poo, again');
+    await playsAGame(third);
+    assert.deepEqual(third.errors, []);
+  });
 });
 
 test('a new build with one file changed: the next visit fetches that file, and of the others ' +
      'only the page and its worker, which name the new build', async () => {
-  await copyOfTheBuild(async (folder) => {
-    const server = await serve(folder, { prefix: kFolder });
-    try {
-      await withBrowser([], async (browser) => {
-        const context = await browser.newContext();
-        const first = await openGame(context, '', null, server.address);
-        await startPlaying(first);
-        await keptForOffline(first);
-        await first.close();
-
-        // A tune with a few bytes more after its end, which its players pass over.
-        const changed = 'music/highscore.mp3';
-        writeFileSync(join(folder, changed), Buffer.concat([readFileSync(join(folder, changed)),
-                                                            Buffer.alloc(100)]));
-        execFileSync('python3', [join(top, 'tools', 'stamp-web-build.py'), folder]);
-        server.bodies.length = 0;
-        const second = await openGame(context, '', null, server.address);
-        await startPlaying(second);
-        await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
-        await waitForWorker(second, server.address, true);
-        const { id, versions } = versionsOf(folder);
-        const files = server.bodies.filter(
-            (body) => !/\/(index\.html(\?v=\w+)?|service-worker\.js\?build=\w+)?$/.test(body.path));
-        assert.deepEqual(files, [{ path: `${kFolder}${changed}?v=${versions[changed]}`,
-                                   bytes: readFileSync(join(folder, changed)).length }]);
-        const page = server.bodies.filter((body) => !files.includes(body));
-        assert.ok(page.some((body) => body.path.endsWith(`?build=${id}`)), 'no new worker');
-        const bytes = server.bodies.reduce((sum, body) => sum + body.bytes, 0);
-        console.log(`the visit after a new build with one changed file: ${bytes} bytes`);
-        assert.deepEqual(second.errors, []);
-      });
-    } finally {
-      await server.stop();
-    }
+  await afterAVisitToACopy(async (folder, server, context) => {
+    // A tune with a few bytes more after its end, which its players pass over.
+    const changed = 'music/highscore.mp3';
+    writeFileSync(join(folder, changed), Buffer.concat([readFileSync(join(folder, changed)),
+                                                        Buffer.alloc(100)]));
+    execFileSync('python3', [join(top, 'tools', 'stamp-web-build.py'), folder]);
+    server.bodies.length = 0;
+    const second = await openGame(context, '', null, server.address);
+    await startPlaying(second);
+    await second.waitForFunction(() => pooPage.bytesToCome === 0, null, { timeout: 20000 });
+    await waitForWorker(second, server.address, true);
+    const { id, versions } = versionsOf(folder);
+    const files = server.bodies.filter(
+        (body) => !/\/(index\.html(\?v=\w+)?|service-worker\.js\?build=\w+)?$/.test(body.path));
+    assert.deepEqual(files, [{ path: `${kFolder}${changed}?v=${versions[changed]}`,
+                               bytes: readFileSync(join(folder, changed)).length }]);
+    const page = server.bodies.filter((body) => !files.includes(body));
+    assert.ok(page.some((body) => body.path.endsWith(`?build=${id}`)), 'no new worker');
+    const bytes = server.bodies.reduce((sum, body) => sum + body.bytes, 0);
+    console.log(`the visit after a new build with one changed file: ${bytes} bytes`);
+    assert.deepEqual(second.errors, []);
   });
 });
