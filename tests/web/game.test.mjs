@@ -8,9 +8,10 @@ import { highScoreScript, kFloor, kSidePanel, kTitle, likeness, openGame, playSc
 test('the title shows, Enter starts a game, Escape goes back to the menu', async () => {
   await withBrowser([], async (browser) => {
     const page = await openGame(await browser.newContext());
-    const loaded = Date.now();
     await startPlaying(page);
-    await waitForLikeness(page, kTitle, undefined, 10000 - (Date.now() - loaded));
+    // The curtain's rise is the game's own few seconds; a machine busy with other tests may take
+    // many more to load the page and draw them.
+    await waitForLikeness(page, kTitle, undefined, 30000);
     await page.keyboard.press('Enter');
     await waitForLikeness(page, kFloor, kSidePanel, 5000);
     // Escape counts once "Get ready" is over.
