@@ -88,11 +88,16 @@ for named in "libsdl2-2.0-0" "libsdl2-mixer-2.0-0" "zlib licence" "/usr/share/do
         fail "the copyright file does not name $named"
 done
 
-# Two builds by the README's commands in two folders, their dates from the changelog.
+# Two builds by the README's commands in two folders, side by side, their dates from the changelog.
+declare -A builds=()
 for folder in first second; do
     (cmake -S "$source" -B "$work/$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
         cmake --build "$work/$folder" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" && cd "$work/$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB) \
-        >"$work/$folder.log" 2>&1 || { cat "$work/$folder.log" >&2; fail "the $folder build of the package"; }
+        >"$work/$folder.log" 2>&1 &
+    builds[$folder]=$!
+done
+for folder in first second; do
+    wait "${builds[$folder]}" || { cat "$work/$folder.log" >&2; fail "the $folder build of the package"; }
 done
 cmp "$work/first/poo_1.0.0_amd64.deb" "$work/second/poo_1.0.0_amd64.deb" ||
     fail "two builds of the same sources differ"
