@@ -181,6 +181,7 @@ if __name__ == "__main__":
     # game_files.py table NAME:SCORE... (ten): prints HIGHSCORE.DAT for the table, no line end.
     # game_files.py holds HIGHSCORE.DAT NAME: exit 0 when the file is a whole table with NAME in it.
     # game_files.py heard AUDIO.raw: exit 0 when the disk audio driver wrote more than silence.
+    # game_files.py drawn WINDOW.xwd: exit 0 when the window (xwd -id) shows anything but black.
     command, arguments = sys.argv[1] if len(sys.argv) > 1 else "", sys.argv[2:]
     if command == "shows" and len(arguments) == 2:
         share = shows(read_xwd(arguments[0]), read_picture(arguments[1]))
@@ -198,5 +199,8 @@ if __name__ == "__main__":
         sys.exit(0 if found and any(name == arguments[1] for name, _ in found) else 1)
     if command == "heard" and len(arguments) == 1:
         sys.exit(0 if loudest(arguments[0]) > AUDIBLE else 1)
+    if command == "drawn" and len(arguments) == 1:
+        sys.exit(0 if any(read_xwd(arguments[0]).rgb) else 1)
     raise SystemExit("usage: game_files.py shows SHOT.xwd PICTURE | pixel SHOT.xwd X Y"
-                     " | table NAME:SCORE... | holds HIGHSCORE.DAT NAME | heard AUDIO.raw")
+                     " | table NAME:SCORE... | holds HIGHSCORE.DAT NAME | heard AUDIO.raw"
+                     " | drawn WINDOW.xwd")

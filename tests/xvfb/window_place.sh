@@ -10,6 +10,7 @@ poo="$1"
 manager="$2"
 # shellcheck source=tests/support/virtual_screen.sh
 . "$(dirname "$0")/../support/virtual_screen.sh"
+files="$(dirname "$0")/../support/game_files.py"
 work="$(mktemp -d)"
 trap 'stop_started "$work"' EXIT
 fail() {
@@ -36,6 +37,14 @@ start() {
     game=$!
     started_pids+=("$game")
     window="$(game_window "$game")" || fail "no window"
+    # The game takes the place its window opened at once its first frame is shown; a move before
+    # that would count as where it opened.
+    for _ in $(seq 300); do
+        xwd -id "$window" -silent >"$work/window.xwd" 2>/dev/null &&
+            python3 "$files" drawn "$work/window.xwd" && return
+        sleep 0.1
+    done
+    fail "the window never showed the game's first picture"
 }
 
 # "X Y WIDTH HEIGHT" of the game's window, as the display server has it.
