@@ -221,6 +221,10 @@ bool Unescape(std::string_view text, std::u32string& out) {
     return true;
 }
 
+// The lines a replay holds exactly once.
+constexpr std::string_view kOnceWords[] = {"game",   "date",  "name",     "score", "entry",
+                                           "random", "start", "controls", "frames"};
+
 // What one replay's reading has gathered so far.
 class ReplayParser {
    public:
@@ -232,6 +236,9 @@ class ReplayParser {
     bool Ended() const { return ended_; }
 
    private:
+    bool NoteOnce(std::string_view word, std::string& error);
+    bool TakeValue(std::string_view word, std::string_view rest, std::string& error);
+    bool TakeName(std::string_view rest, std::string& error);
     bool TakeTimes(std::string_view rest, std::string& error);
     bool TakeTimeWord(std::string_view word, std::string& error);
     bool TakeKeys(std::string_view rest, std::string& error);
@@ -246,7 +253,7 @@ class ReplayParser {
     std::vector<uint32_t> openGroup_;
     bool inGroup_ = false;
     bool ended_ = false;
-    std::array<bool, 9> seen_{};  // game, date, name, score, entry, random, start, controls, frames
+    std::array<bool, std::size(kOnceWords)> seen_{};
 };
 
 bool ReplayParser::AddTimes(const std::vector<uint32_t>& group, uint64_t count,
@@ -389,40 +396,43 @@ bool ReplayParser::TakeControls(std::string_view rest, std::string& error) {
     return true;
 }
 
-bool ReplayParser::Take(std::string_view word, std::string_view rest, std::string& error) {
-    constexpr std::string_view kOnce[] = {"game",   "date",  "name",     "score", "entry",
-                                          "random", "start", "controls", "frames"};
-    auto once = std::find(std::begin(kOnce), std::end(kOnce), word);
-    if (once != std::end(kOnce)) {
-        bool& seen = seen_[static_cast<size_t>(once - std::begin(kOnce))];
-        if (seen) {
-            error = "a second " + Quoted(word) + " line";
-            return false;
-        }
-        seen = true;
+bool ReplayParser::NoteOnce(std::string_view word, std::string& error) {
+    auto once = std::find(std::begin(kOnceWords), std::end(kOnceWords), word);
+    if (once == std::end(kOnceWords)) {
+        return true;
     }
-    uint64_t number = 0;
+    bool& seen = seen_[static_cast<size_t>(once - std::begin(kOnceWords))];
+    if (seen) {
+        error = "a second " + Quoted(word) + " line";
+        return false;
+    }
+    seen = true;
+    return true;
+}
+
+bool ReplayParser::TakeName(std::string_view rest, std::string& error) {
+    std::u32string name;
+    if (!Unescape(rest, name) || name.size() > 32) {
+        error = "a name of more than 32 characters, or a broken escape in it";
+        return false;
+    }
+    replay_.name = std::string(name.begin(), name.end());
+    if (std::any_of(name.begin(), name.end(), [](char32_t c) { return c > U'~'; })) {
+        error = "a name that is not plain text";
+        return false;
+    }
+    return true;
+}
+
+// The lines of one plain value: the game's version, the date, the score, the entry, the
+// generator's state and the number of frames.
+bool ReplayParser::TakeValue(std::string_view word, std::string_view rest, std::string& error) {
     if (word == "game" || word == "date") {
         if (!PlainText(rest) || rest.size() > 64) {
             error = std::string(word) + " needs a short line of plain text";
             return false;
         }
         (word == "game" ? replay_.game : replay_.date) = std::string(rest);
-        return true;
-    }
-    if (word == "name") {
-        std::u32string name;
-        if (!Unescape(rest, name) || name.size() > 32) {
-            error = "a name of more than 32 characters, or a broken escape in it";
-            return false;
-        }
-        replay_.name = std::string(name.begin(), name.end());
-        for (char32_t c : name) {
-            if (c > U'~') {
-                error = "a name that is not plain text";
-                return false;
-            }
-        }
         return true;
     }
     if (word == "score" || word == "entry") {
@@ -434,6 +444,7 @@ bool ReplayParser::Take(std::string_view word, std::string_view rest, std::strin
         return true;
     }
     if (word == "random") {
+        uint64_t number = 0;
         if (!Number(rest, UINT32_MAX, number)) {
             error = "random needs the generator's 32-bit state";
             return false;
@@ -441,27 +452,32 @@ bool ReplayParser::Take(std::string_view word, std::string_view rest, std::strin
         replay_.start.randomState = static_cast<uint32_t>(number);
         return true;
     }
-    if (word == "frames") {
-        if (!Number(rest, kMostReplayFrames, framesDeclared_)) {
-            error = "frames needs a number of at most " + std::to_string(kMostReplayFrames);
-            return false;
+    if (!Number(rest, kMostReplayFrames, framesDeclared_)) {
+        error = "frames needs a number of at most " + std::to_string(kMostReplayFrames);
+        return false;
+    }
+    return true;
+}
+
+bool ReplayParser::Take(std::string_view word, std::string_view rest, std::string& error) {
+    if (!NoteOnce(word, error)) {
+        return false;
+    }
+    for (std::string_view value : {"game", "date", "score", "entry", "random", "frames"}) {
+        if (word == value) {
+            return TakeValue(word, rest, error);
         }
-        return true;
     }
-    if (word == "start") {
-        return TakeStart(rest, error);
-    }
-    if (word == "controls") {
-        return TakeControls(rest, error);
-    }
-    if (word == "time") {
-        return TakeTimes(rest, error);
-    }
-    if (word == "keys") {
-        return TakeKeys(rest, error);
-    }
-    if (word == "type") {
-        return TakeTyped(rest, error);
+    using Taker = bool (ReplayParser::*)(std::string_view, std::string&);
+    constexpr std::pair<std::string_view, Taker> kTakers[] = {
+        {"name", &ReplayParser::TakeName},         {"start", &ReplayParser::TakeStart},
+        {"controls", &ReplayParser::TakeControls}, {"time", &ReplayParser::TakeTimes},
+        {"keys", &ReplayParser::TakeKeys},         {"type", &ReplayParser::TakeTyped},
+    };
+    for (const auto& [name, taker] : kTakers) {
+        if (word == name) {
+            return (this->*taker)(rest, error);
+        }
     }
     if (word == "end" && rest.empty()) {
         ended_ = true;
@@ -472,16 +488,14 @@ bool ReplayParser::Take(std::string_view word, std::string_view rest, std::strin
 }
 
 bool ReplayParser::Finish(std::string& error) {
-    const char* missing = nullptr;
-    constexpr const char* kNames[] = {"game",   "date",  "name",     "score", "entry",
-                                      "random", "start", "controls", "frames"};
+    const std::string_view* missing = nullptr;
     for (size_t i = 0; i < seen_.size() && missing == nullptr; ++i) {
         if (!seen_[i]) {
-            missing = kNames[i];
+            missing = &kOnceWords[i];
         }
     }
     if (missing != nullptr) {
-        error = std::string("no \"") + missing + "\" line";
+        error = "no " + Quoted(*missing) + " line";
     } else if (!ended_) {
         error = "cut short: no \"end\" line";
     } else if (inGroup_) {
