@@ -36,6 +36,7 @@ SDL_GameControllerButton SdlButton(PadButton button) {
 }
 
 std::vector<SDL_GameController*> g_pads;
+bool g_opened = false;  // asked for once a window, whether SDL could or not
 
 // The game reads the pads' state once a frame; their events would only fill the queue it empties
 // one event a frame.
@@ -72,6 +73,10 @@ void FollowPlugging() {
 }  // namespace
 
 void OpenGamepads() {
+    if (g_opened) {
+        return;
+    }
+    g_opened = true;
     // The game pauses when its window loses the focus, so the pads need not go quiet then; and a
     // window that never had the focus (no window manager) is played with them all the same.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -85,6 +90,7 @@ void CloseGamepads() {
         SDL_GameControllerClose(pad);
     }
     g_pads.clear();
+    g_opened = false;
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
         QuitSdlPart(SDL_INIT_GAMECONTROLLER);
     }

@@ -37,7 +37,8 @@ bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 // it with the screen, and this stops it again unless the name entry is under way.
 void FollowTypedText();
 
-// Gamepads, read as the keys they stand for: opened with the window, let go with it.
+// Gamepads, read as the keys they stand for: opened once the window has shown a picture (asking
+// again does nothing), let go with the window.
 void OpenGamepads();
 void CloseGamepads();
 void ReadGamepads(uint8_t keys[256]);

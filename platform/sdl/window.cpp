@@ -258,7 +258,6 @@ bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& p
     WatchForLostWindow(g_window);
     WatchWindowFocus();
     WatchWindowPixels();
-    OpenGamepads();
     if (g_icon != nullptr) {
         SDL_SetWindowIcon(g_window, g_icon);
     }
@@ -377,6 +376,11 @@ void PlatformPresent(const uint16_t* pixels) {
             SDL_RenderCopy(g_renderer, g_picture, nullptr, &place);
             SDL_RenderPresent(g_renderer);
         }
+    }
+    // SDL reads its whole list of known pads as they open: after the first picture, which then
+    // comes that much sooner. Pads already plugged in are found at the next reading of the keys.
+    if (g_window != nullptr) {
+        OpenGamepads();
     }
     WaitForNextFrameTick();
 }

@@ -1,10 +1,12 @@
 // Gamepads through SDL's virtual joystick on the dummy screen: every button and the stick reach
-// the game as the keys they stand for, from pads plugged in while the window is open.
+// the game as the keys they stand for, from pads plugged in while the window is open and from a
+// pad plugged in before the game started.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "input/keyboard.h"
 #include "platform/platform.h"
@@ -12,11 +14,27 @@
 
 namespace {
 
+// The game's first picture: the pads are there from then on.
+void ShowAPicture() {
+    std::vector<uint16_t> picture(kScreenWidth * kScreenHeight);
+    PlatformPresent(picture.data());
+}
+
+// The keys held as the game reads them after the window's events are taken.
+std::array<uint8_t, 256> Keys() {
+    while (PlatformPollEvent() != PlatformEventNone) {
+    }
+    std::array<uint8_t, 256> keys{};
+    PlatformReadKeys(keys.data());
+    return keys;
+}
+
 class Gamepad : public ::testing::Test {
    protected:
     void SetUp() override {
         UseDummyDrivers();
         ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
+        ShowAPicture();
     }
     void TearDown() override {
         for (SDL_Joystick* pad : pads) {
@@ -38,15 +56,6 @@ class Gamepad : public ::testing::Test {
         EXPECT_NE(pad, nullptr) << SDL_GetError();
         pads.push_back(pad);
         return pad;
-    }
-
-    // The keys held as the game reads them after the window's events are taken.
-    std::array<uint8_t, 256> Keys() {
-        while (PlatformPollEvent() != PlatformEventNone) {
-        }
-        std::array<uint8_t, 256> keys{};
-        PlatformReadKeys(keys.data());
-        return keys;
     }
 
     std::vector<SDL_Joystick*> pads;
@@ -140,6 +149,26 @@ TEST_F(Gamepad, PadsPluggedInDuringTheGameAllCountAndOneUnpluggedStops) {
     held = Keys();
     EXPECT_EQ(held[DIK_LCONTROL], 0x80);
     EXPECT_EQ(held[DIK_RETURN], 0);
+}
+
+// The pad was plugged in before the game started (SDL's joysticks are opened here for that): its
+// Start is Enter from the game's first picture on.
+TEST(GamepadAtStart, APadPluggedInBeforeTheGameIsReadFromItsFirstPicture) {
+    UseDummyDrivers();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    ASSERT_TRUE(PlatformOpenWindow("Poo", false)) << PlatformLastError();
+    ShowAPicture();
+    EXPECT_EQ(Keys()[DIK_RETURN], 0x80);
+    PlatformCloseWindow();
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

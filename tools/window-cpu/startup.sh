@@ -6,21 +6,46 @@
 # handed to SDL and ends the program there. It prints the milliseconds and the CPU of each, and
 # their medians' ratios; only the ratios of one run mean anything.
 #
+# Both run as a player does: as an ordinary user (nobody, when the script runs as root, for Xlib
+# keeps no cache of its keyboard's compose table for root), in the machine's locale, with the same
+# HOME of their own and no cache variables. Three starts are measured:
+#   first   a new HOME each time: nothing cached yet, as on a player's first start;
+#   later   the same HOME start after start, as every start after the first;
+#   cached  likewise, where the player made ~/.compose-cache, the folder Xlib caches in by default.
+#
 #   tools/window-cpu/startup.sh [path/to/poo]        (default build/release/poo)
 set -euo pipefail
 # shellcheck source=tools/window-cpu/common.sh
 . "$(dirname "$0")/common.sh"
 runs="${RUNS:-10}"
+locale="${LC_ALL:-${LANG:-C.UTF-8}}"
 
 # shellcheck disable=SC2046
 c++ -O2 -std=c++17 -shared -fPIC "$top/tools/window-cpu/first_frame.cpp" \
     $(pkg-config --cflags sdl2) -ldl -o "$work/first_frame.so"
 
+player=()
+if [ "$(id -u)" = 0 ]; then
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+chmod 755 "$work"
+mkdir "$work/scores"
+[ "${#player[@]}" = 0 ] || chown nobody:nogroup "$work/scores"
+
+# new_home [compose-cache]: an empty HOME for the player, with ~/.compose-cache if asked.
+new_home() {
+    rm -rf "${work:?}/home"
+    mkdir -p "$work/home${1:+/.$1}"
+    [ "${#player[@]}" = 0 ] || chown -R nobody:nogroup "$work/home"
+}
+
 # "MILLISECONDS CPU-MILLISECONDS" from just before exec to the first picture.
 first_frame() {
     local start shown cpu
     start="$(date +%s%N)"
-    read -r shown cpu < <(LD_PRELOAD="$work/first_frame.so" "$@" 2>&1 |
+    read -r shown cpu < <(env -u XCOMPOSECACHE -u XCOMPOSEFILE -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+        -u XDG_CONFIG_HOME -u LC_ALL HOME="$work/home" LANG="$locale" \
+        LD_PRELOAD="$work/first_frame.so" "${player[@]}" "$@" 2>&1 |
         awk '/^first frame / { printf "%s %.1f\n", $3, $4 / 1000 }')
     if [ -z "${shown:-}" ]; then
         echo "$* showed no picture" >&2
@@ -33,7 +58,51 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-mkdir -p "$work/scores"
+# measure START: RUNS pairs, each program in the HOME that start gives it (first, later or
+# cached), and their figures.
+measure() {
+    local start="$1" program
+    : >"$work/game"
+    : >"$work/bare"
+    if [ "$start" != first ]; then
+        new_home "$([ "$start" = cached ] && echo compose-cache)"
+        # A later start comes after a first one.
+        for program in game bare; do
+            first_frame_of "$program" >/dev/null
+        done
+    fi
+    for _ in $(seq "$runs"); do
+        for program in game bare; do
+            [ "$start" != first ] || new_home
+            first_frame_of "$program" >>"$work/$program"
+        done
+    done
+    local game bare game_cpu bare_cpu
+    game="$(cut -d' ' -f1 "$work/game" | median)"
+    bare="$(cut -d' ' -f1 "$work/bare" | median)"
+    game_cpu="$(cut -d' ' -f2 "$work/game" | median)"
+    bare_cpu="$(cut -d' ' -f2 "$work/bare" | median)"
+    case "$start" in
+        first) echo "  first start" ;;
+        later) echo "  later start" ;;
+        cached) echo "  later start, ~/.compose-cache made" ;;
+    esac
+    echo "    game: $(cut -d' ' -f1 "$work/game" | sort -n | tr '\n' ' ')ms"
+    echo "    bare: $(cut -d' ' -f1 "$work/bare" | sort -n | tr '\n' ' ')ms"
+    awk -v g="$game" -v b="$bare" -v gc="$game_cpu" -v bc="$bare_cpu" 'BEGIN {
+        printf "    median to the first picture: game %d ms, bare %d ms, ratio %.2f; CPU game %.1f ms, bare %.1f ms, ratio %.2f\n",
+            g, b, g / b, gc, bc, gc / bc }'
+}
+
+first_frame_of() {
+    if [ "$1" = game ]; then
+        first_frame "$poo" --fullscreen --dir "$work/scores"
+    else
+        first_frame "$work/bare_scaler" --fullscreen
+    fi
+}
+
+echo "as $([ "${#player[@]}" = 0 ] && id -un || echo nobody), locale $locale"
 for manager in openbox none; do
     start_virtual_screen "$work" 1920x1080
     xvfb=$virtual_screen_pid
@@ -42,22 +111,10 @@ for manager in openbox none; do
         start_window_manager
         wm=$window_manager_pid
     fi
-    : >"$work/game"
-    : >"$work/bare"
-    for _ in $(seq "$runs"); do
-        first_frame "$poo" --fullscreen --dir "$work/scores" >>"$work/game"
-        first_frame "$work/bare_scaler" --fullscreen >>"$work/bare"
-    done
-    game="$(cut -d' ' -f1 "$work/game" | median)"
-    bare="$(cut -d' ' -f1 "$work/bare" | median)"
-    game_cpu="$(cut -d' ' -f2 "$work/game" | median)"
-    bare_cpu="$(cut -d' ' -f2 "$work/bare" | median)"
     echo "window manager: $manager"
-    echo "  game: $(cut -d' ' -f1 "$work/game" | sort -n | tr '\n' ' ')ms"
-    echo "  bare: $(cut -d' ' -f1 "$work/bare" | sort -n | tr '\n' ' ')ms"
-    awk -v g="$game" -v b="$bare" -v gc="$game_cpu" -v bc="$bare_cpu" 'BEGIN {
-        printf "  median to the first picture: game %d ms, bare %d ms, ratio %.2f; CPU game %d ms, bare %d ms, ratio %.2f\n",
-            g, b, g / b, gc, bc, gc / bc }'
+    for start in first later cached; do
+        measure "$start"
+    done
     if [ -n "$wm" ]; then
         kill "$wm"
         wait "$wm" 2>/dev/null || true
