@@ -81,6 +81,9 @@ bool IsAttenuation(int32_t hundredthsOfDecibel);
 // 0..MIX_MAX_VOLUME, for it.
 double AttenuationGain(int32_t hundredthsOfDecibel);
 int MixerVolume(int32_t hundredthsOfDecibel);
+// How many voices hold their sound in the mixer's format now: those playing, and those that ended
+// since the game last started or asked about a voice.
+int VoiceChunksHeld();
 
 // The tune under speech: started with the mixer, told which voices speak; the tune's own level
 // (a linear gain) is set through it, so that a step down under speech stays in force, and the

@@ -1,5 +1,7 @@
-// Sound voices: each sound slot owns one mixer channel and one chunk of samples converted to the
-// mixer's format from the slot's 8-bit mono samples at the slot's playing frequency.
+// Sound voices: each sound slot owns one mixer channel and the slot's 8-bit mono samples. A voice
+// is converted to the mixer's format at its playing frequency as it starts, and its chunk let go
+// once it has played: a game's sounds are heard a few at a time, so only those few are held in
+// the mixer's larger format.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -14,30 +16,48 @@
 namespace {
 
 struct Voice {
-    std::vector<uint8_t> samples;    // as the slot was given them, kept to convert again
-    std::vector<uint8_t> converted;  // what the mixer plays
+    std::vector<uint8_t> samples;    // as the slot was given them, converted at each start
+    std::vector<uint8_t> converted;  // what the mixer plays, while it plays
     Mix_Chunk* chunk = nullptr;
     int hertz = kVoiceRecordedHertz;
 };
 
 Voice g_voices[kVoiceSlots];
+std::vector<int> g_holding;  // the slots whose voice holds a chunk
 
 Voice* FindVoice(int slot) {
-    if (slot < 0 || slot >= kVoiceSlots || g_voices[slot].chunk == nullptr) {
+    if (slot < 0 || slot >= kVoiceSlots || g_voices[slot].samples.empty()) {
         return nullptr;
     }
     return &g_voices[slot];
 }
 
+void FreeChunk(int slot, Voice& voice) {
+    Mix_HaltChannel(slot);
+    Mix_FreeChunk(voice.chunk);
+    voice.chunk = nullptr;
+    voice.converted = {};
+}
+
 void ReleaseChunk(int slot, Voice& voice) {
     if (voice.chunk != nullptr) {
-        Mix_HaltChannel(slot);
-        Mix_FreeChunk(voice.chunk);
-        voice.chunk = nullptr;
+        FreeChunk(slot, voice);
+        std::erase(g_holding, slot);
     }
 }
 
-// Every sound is converted once, at loading, with our own low-pass interpolator.
+// On the game's thread, never in the mixer's callbacks: the chunks of voices that have ended.
+void ReleaseEndedChunks() {
+    std::erase_if(g_holding, [](int slot) {
+        if (Mix_Playing(slot) != 0) {
+            return false;
+        }
+        FreeChunk(slot, g_voices[slot]);
+        return true;
+    });
+}
+
+// The mixer's usual format goes through our own low-pass interpolator.
 std::vector<uint8_t> ConvertToSigned16(const std::vector<uint8_t>& samples, int hertz, int mixRate,
                                        int mixChannels) {
     const std::vector<int16_t> mono =
@@ -71,20 +91,28 @@ bool ConvertWithMixer(const std::vector<uint8_t>& samples, int hertz, Uint16 mix
     return true;
 }
 
-// Converts the samples as if recorded at the given rate: played at the mixer's rate, a higher
-// frequency sounds higher and shorter.
-bool BuildChunk(int slot, Voice& voice, int hertz) {
-    int mixRate = 0;
-    Uint16 mixFormat = 0;
-    int mixChannels = 0;
-    if (Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0 || mixRate <= 0 ||
-        mixChannels <= 0) {
+struct MixerSpec {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
+bool QueryMixer(MixerSpec& spec) {
+    return Mix_QuerySpec(&spec.rate, &spec.format, &spec.channels) != 0 && spec.rate > 0 &&
+           spec.channels > 0;
+}
+
+// Converts the samples as if recorded at the voice's frequency: played at the mixer's rate, a
+// higher frequency sounds higher and shorter.
+bool BuildChunk(int slot, Voice& voice) {
+    MixerSpec spec;
+    if (!QueryMixer(spec)) {
         return false;
     }
     std::vector<uint8_t> converted;
-    if (mixFormat == AUDIO_S16SYS) {
-        converted = ConvertToSigned16(voice.samples, hertz, mixRate, mixChannels);
-    } else if (!ConvertWithMixer(voice.samples, hertz, mixFormat, mixChannels, mixRate,
+    if (spec.format == AUDIO_S16SYS) {
+        converted = ConvertToSigned16(voice.samples, voice.hertz, spec.rate, spec.channels);
+    } else if (!ConvertWithMixer(voice.samples, voice.hertz, spec.format, spec.channels, spec.rate,
                                  converted)) {
         return false;
     }
@@ -95,10 +123,9 @@ bool BuildChunk(int slot, Voice& voice, int hertz) {
     if (chunk == nullptr) {
         return false;
     }
-    ReleaseChunk(slot, voice);
     voice.converted = std::move(converted);
     voice.chunk = chunk;
-    voice.hertz = hertz;
+    g_holding.push_back(slot);
     return true;
 }
 
@@ -108,13 +135,12 @@ bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
     if (!MixerIsOpen() || slot < 0 || slot >= kVoiceSlots || samples == nullptr || bytes == 0) {
         return false;
     }
-    PlatformVoiceDestroy(slot);
-    Voice& voice = g_voices[slot];
-    voice.samples.assign(samples, samples + bytes);
-    if (!BuildChunk(slot, voice, kVoiceRecordedHertz)) {
-        voice.samples.clear();
+    MixerSpec spec;
+    if (!QueryMixer(spec)) {
         return false;
     }
+    PlatformVoiceDestroy(slot);
+    g_voices[slot].samples.assign(samples, samples + bytes);
     Mix_Volume(slot, MIX_MAX_VOLUME);
     return true;
 }
@@ -137,7 +163,14 @@ void PlatformVoiceSetSpeech(int slot, bool speech) {
 
 bool PlatformVoicePlay(int slot) {
     Voice* voice = FindVoice(slot);
-    return voice != nullptr && Mix_PlayChannel(slot, voice->chunk, 0) == slot;
+    if (voice == nullptr) {
+        return false;
+    }
+    ReleaseEndedChunks();
+    if (voice->chunk == nullptr && !BuildChunk(slot, *voice)) {
+        return false;
+    }
+    return Mix_PlayChannel(slot, voice->chunk, 0) == slot;
 }
 
 void PlatformVoiceStop(int slot) {
@@ -161,12 +194,22 @@ bool PlatformVoiceSetFrequency(int slot, int hertz) {
     if (voice == nullptr || hertz < kVoiceLowestHertz || hertz > kVoiceHighestHertz) {
         return false;
     }
-    return hertz == voice->hertz || BuildChunk(slot, *voice, hertz);
+    if (hertz != voice->hertz) {
+        ReleaseChunk(slot, *voice);
+        voice->hertz = hertz;
+    }
+    return true;
 }
 
 int PlatformVoiceIsPlaying(int slot) {
     if (FindVoice(slot) == nullptr) {
         return -1;
     }
-    return Mix_Playing(slot) != 0 ? 1 : 0;
+    const bool playing = Mix_Playing(slot) != 0;
+    ReleaseEndedChunks();
+    return playing ? 1 : 0;
+}
+
+int VoiceChunksHeld() {
+    return static_cast<int>(g_holding.size());
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Taps of the filter at the recording's rate, and how hard its window shapes them: at 11025 Hz
 // the voices keep their whole band, flat to 5.2 kHz, and every mirror image from 6 kHz up is
-// more than 65 dB down. Converting once at loading, the longer filter costs a few milliseconds.
+// more than 65 dB down. Even so, a second of sound converts in a fraction of a millisecond.
 constexpr int kTapsAtFullBand = 56;
 constexpr double kKaiserBeta = 6.5;
 constexpr double kCutoff = 5500.0 / 5512.5;  // of the lower rate's half, where it is at -6 dB

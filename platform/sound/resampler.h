@@ -1,7 +1,7 @@
-// The load-time change of a sound's sample rate to the mixer's or the page's: a windowed-sinc
-// low-pass interpolator that keeps an 11025 Hz recording's whole band, up to 5 kHz and beyond,
-// while the mirror images above its 5.5 kHz top stay out of what the player hears. Plain
-// arithmetic, no SDL and no browser, so that it can be checked on its own.
+// The change of a sound's sample rate to the mixer's (as the sound starts) or the page's (at
+// loading): a windowed-sinc low-pass interpolator that keeps an 11025 Hz recording's whole band,
+// up to 5 kHz and beyond, while the mirror images above its 5.5 kHz top stay out of what the
+// player hears. Plain arithmetic, no SDL and no browser, so that it can be checked on its own.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-// Writes one of the game's sounds as the load-time converter hands it to the mixer: 16-bit mono
-// at the mixer's rate (44,100 Hz unless told), for the measuring scripts to hear what the player
-// hears. A tool, not a test.
+// Writes one of the game's sounds as the converter hands it to the mixer: 16-bit mono at the
+// mixer's rate (44,100 Hz unless told), for the measuring scripts to hear what the player hears.
+// A tool, not a test.
 //
 //     poo-convert-sound IN.wav OUT.wav [HERTZ]
 #include <cstdio>
