@@ -1,5 +1,7 @@
 #include "play/play_screen.h"
 
+#include <algorithm>
+
 #include "actors/food.h"
 #include "actors/poo.h"
 #include "actors/restaurant_map.h"
@@ -127,10 +129,12 @@ void DrawPhaseMessage() {
 void DrawFloorAndMeter(int16_t level) {
     BlitSprite(0, 0, kScreenWidth, kScreenHeight, g_floorPicture);
     BlitSprite(kMeterPanelX, kMeterPanelY, kMeterPanelWidth, kMeterPanelHeight, g_stomachBack);
-    LockBackBuffer();
+    // Never above the top of the screen, whatever the level.
+    const int32_t lines = std::min<int32_t>(level, kMeterBottomY + 1);
+    LockBackBuffer(
+        Rect{kMeterX, kMeterBottomY + 1 - lines, kMeterX + kMeterLineWidth, kMeterBottomY + 1});
     if (g_backBufferBits != nullptr) {
-        // Never above the top of the screen, whatever the level.
-        for (int32_t i = 0; i < level && i <= kMeterBottomY; ++i) {
+        for (int32_t i = 0; i < lines; ++i) {
             DrawHorizontalLine(kMeterX, kMeterBottomY - i, kMeterLineWidth, MeterLineRed(level - i),
                                16, 0, g_backBufferBits, g_backBufferPitch);
         }

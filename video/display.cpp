@@ -43,6 +43,59 @@ uint16_t g_clearColor = 0;
 // The picture as shown with something drawn over it, kept until the next one is shown.
 std::vector<uint16_t> g_shownCopy;
 
+// What a screen's pixels are known to hold: a whole-screen picture, the background, with the
+// areas drawn over it since. Drawing that background again then copies only those areas back.
+struct ScreenHistory {
+    const Surface* background = nullptr;  // none known
+    std::vector<Rect> drawnOver;
+};
+// More areas than this make a plain copy of the whole background as cheap.
+constexpr size_t kMostAreasKept = 96;
+ScreenHistory g_backHistory;
+ScreenHistory g_primaryHistory;
+bool g_backgroundsWhole = false;
+
+void Forget(ScreenHistory& history) {
+    history.background = nullptr;
+    history.drawnOver.clear();
+}
+
+// A surface whose pixels may have changed, or that is gone, is no screen's background any more.
+void ForgetBackground(const Surface* surface) {
+    for (ScreenHistory* history : {&g_backHistory, &g_primaryHistory}) {
+        if (history->background == surface) {
+            Forget(*history);
+        }
+    }
+}
+
+int64_t Area(const Rect& rect) {
+    return static_cast<int64_t>(rect.right - rect.left) * (rect.bottom - rect.top);
+}
+
+// Areas drawn one beside the other, as a number's digits, are kept as one when that copies no
+// more pixels.
+void NoteDrawn(const Rect& area) {
+    ScreenHistory& history = g_backHistory;
+    if (history.background == nullptr) {
+        return;
+    }
+    if (!history.drawnOver.empty()) {
+        Rect& last = history.drawnOver.back();
+        Rect both{std::min(last.left, area.left), std::min(last.top, area.top),
+                  std::max(last.right, area.right), std::max(last.bottom, area.bottom)};
+        if (Area(both) <= Area(last) + Area(area)) {
+            last = both;
+            return;
+        }
+    }
+    if (history.drawnOver.size() == kMostAreasKept) {
+        Forget(history);
+        return;
+    }
+    history.drawnOver.push_back(area);
+}
+
 void Fill(Surface& surface, uint16_t color) {
     if ((color & 0xff) == (color >> 8)) {
         std::memset(surface.pixels.data(), color & 0xff, surface.pixels.size() * sizeof(uint16_t));
@@ -55,6 +108,7 @@ void FinishPendingClear() {
     if (g_clearPending) {
         g_clearPending = false;
         Fill(*g_backBuffer, g_clearColor);
+        Forget(g_backHistory);
     }
 }
 
@@ -166,6 +220,8 @@ void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surf
         return;
     }
     FinishPendingClear();
+    NoteDrawn(Rect{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                   static_cast<int32_t>(right), static_cast<int32_t>(bottom)});
     const auto fromWidth = static_cast<size_t>(source.width);
     const auto toWidth = static_cast<size_t>(g_backBuffer->width);
     const auto count = static_cast<size_t>(right - left);
@@ -186,6 +242,55 @@ void BlitClipped(int32_t x, int32_t y, int32_t width, int32_t height, const Surf
     }
 }
 
+// A plain picture the size of the screen drawn over all of it, as the restaurant's floor is.
+bool IsBackground(int32_t x, int32_t y, int32_t width, int32_t height, const Surface& source) {
+    return &source != g_backBuffer && &source != g_primarySurface && x == 0 && y == 0 &&
+           width == g_backBuffer->width && height == g_backBuffer->height &&
+           source.width == width && source.height == height &&
+           PaintsWholeBackBuffer(x, y, width, height, source);
+}
+
+// The areas are mostly a figure wide: copies of a fixed size, which need no call, do their rows,
+// the last one overlapping the one before where the width is no multiple of it.
+void CopyRow(const uint16_t* from, uint16_t* to, size_t count) {
+    constexpr size_t kGroup = 8;
+    constexpr size_t kLongRow = 64;
+    if (count >= kLongRow) {
+        std::memcpy(to, from, count * sizeof(uint16_t));
+    } else if (count >= kGroup) {
+        for (size_t i = 0; i + kGroup < count; i += kGroup) {
+            std::memcpy(to + i, from + i, kGroup * sizeof(uint16_t));
+        }
+        std::memcpy(to + count - kGroup, from + count - kGroup, kGroup * sizeof(uint16_t));
+    } else {
+        std::copy_n(from, count, to);
+    }
+}
+
+void CopyArea(const Surface& source, const Rect& area) {
+    const auto width = static_cast<size_t>(g_backBuffer->width);
+    const auto count = static_cast<size_t>(area.right - area.left);
+    for (auto row = static_cast<size_t>(area.top); row < static_cast<size_t>(area.bottom); ++row) {
+        const size_t at = row * width + static_cast<size_t>(area.left);
+        CopyRow(source.pixels.data() + at, g_backBuffer->pixels.data() + at, count);
+    }
+}
+
+// Over the same background, only what was drawn over it since needs copying back.
+void DrawBackground(const Surface& source) {
+    ScreenHistory& history = g_backHistory;
+    if (history.background == &source && !g_backgroundsWhole) {
+        for (const Rect& area : history.drawnOver) {
+            CopyArea(source, area);
+        }
+    } else {
+        std::memcpy(g_backBuffer->pixels.data(), source.pixels.data(),
+                    g_backBuffer->pixels.size() * sizeof(uint16_t));
+    }
+    history.background = &source;
+    history.drawnOver.clear();
+}
+
 }  // namespace
 
 bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel) {
@@ -194,6 +299,8 @@ bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel) {
     }
     g_primarySurface = NewSurface(width, height, false);
     g_backBuffer = NewSurface(width, height, false);
+    Forget(g_backHistory);
+    Forget(g_primaryHistory);
     FillSurface(g_primarySurface, 0);
     FillSurface(g_backBuffer, 0);
     return true;
@@ -201,6 +308,8 @@ bool CreateDisplay(int32_t width, int32_t height, int32_t bitsPerPixel) {
 
 void ReleaseDisplay() {
     g_clearPending = false;
+    Forget(g_backHistory);
+    Forget(g_primaryHistory);
     ReleaseSurface(g_backBuffer);
     ReleaseSurface(g_primarySurface);
     delete g_backBufferClipper;
@@ -235,9 +344,13 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
     if (surface == g_backBuffer) {
         g_clearPending = true;
         g_clearColor = color;
-    } else {
-        Fill(*surface, color);
+        return 0;
     }
+    Fill(*surface, color);
+    if (surface == g_primarySurface) {
+        Forget(g_primaryHistory);
+    }
+    ForgetBackground(surface);
     return 0;
 }
 
@@ -248,9 +361,12 @@ void PresentPicture(const uint16_t* pixels, DrawOver drawOver) {
     }
     g_shownCopy.assign(pixels, pixels + g_backBuffer->pixels.size());
     std::swap(g_backBuffer->pixels, g_shownCopy);
+    // The copy has no history of its own: what is drawn over it is no part of the back buffer's.
+    ScreenHistory backHistory = std::exchange(g_backHistory, ScreenHistory{});
     bool clearPending = std::exchange(g_clearPending, false);
     drawOver();
     g_clearPending = clearPending;
+    g_backHistory = std::move(backHistory);
     std::swap(g_backBuffer->pixels, g_shownCopy);
     PlatformPresent(g_shownCopy.data());
 }
@@ -262,6 +378,7 @@ bool FlipScreen(DrawOver drawOver) {
     FinishPendingClear();
     // After a flip the back buffer holds the picture shown before, as a flipping chain leaves it.
     std::swap(g_primarySurface->pixels, g_backBuffer->pixels);
+    std::swap(g_primaryHistory, g_backHistory);
     PresentPicture(g_primarySurface->pixels.data(), drawOver);
     return true;
 }
@@ -275,6 +392,7 @@ bool CreateSurface(int32_t width, int32_t height, Surface** result) {
 }
 
 void ReleaseSurface(Surface*& surface) {
+    ForgetBackground(surface);
     delete surface;
     surface = nullptr;
 }
@@ -286,6 +404,10 @@ bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surfa
     }
     if (g_clearPending && PaintsWholeBackBuffer(x, y, width, height, *source)) {
         g_clearPending = false;
+    }
+    if (IsBackground(x, y, width, height, *source)) {
+        DrawBackground(*source);
+        return true;
     }
     const Clipper* clipper = g_backBuffer->clipper;
     if (clipper == nullptr) {
@@ -306,12 +428,34 @@ bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surfa
 }
 
 uint16_t* LockBackBuffer() {
-    if (g_backBufferBits == nullptr && g_backBuffer != nullptr) {
+    if (g_backBuffer == nullptr) {
+        return g_backBufferBits;
+    }
+    uint16_t* bits = LockBackBuffer(Rect{0, 0, g_backBuffer->width, g_backBuffer->height});
+    Forget(g_backHistory);
+    return bits;
+}
+
+uint16_t* LockBackBuffer(const Rect& area) {
+    if (g_backBuffer == nullptr) {
+        return g_backBufferBits;
+    }
+    if (g_backBufferBits == nullptr) {
         FinishPendingClear();
         g_backBufferBits = g_backBuffer->pixels.data();
         g_backBufferPitch = g_backBuffer->width * 2;
     }
+    Rect inside{std::max(area.left, 0), std::max(area.top, 0),
+                std::min(area.right, g_backBuffer->width),
+                std::min(area.bottom, g_backBuffer->height)};
+    if (inside.left < inside.right && inside.top < inside.bottom) {
+        NoteDrawn(inside);
+    }
     return g_backBufferBits;
+}
+
+void RedrawBackgroundsWhole(bool whole) {
+    g_backgroundsWhole = whole;
 }
 
 bool UnlockBackBuffer() {
@@ -344,6 +488,7 @@ void FindVisiblePart(Surface* surface) {
     if (surface == nullptr) {
         return;
     }
+    ForgetBackground(surface);
     Rect box{surface->width, surface->height, 0, 0};
     bool seeThrough = false;
     for (int32_t y = 0; y < surface->height; ++y) {

@@ -47,14 +47,21 @@ using DrawOver = void (*)();
 // Hands the picture to the platform, with 'drawOver' (when given) drawn over it.
 void PresentPicture(const uint16_t* pixels, DrawOver drawOver);
 bool FlipScreen(DrawOver drawOver = nullptr);
+// With true, every whole-screen picture is copied whole again, as the reference the copies of
+// only what was drawn over it are checked against.
+void RedrawBackgroundsWhole(bool whole);
 bool CreateSurface(int32_t width, int32_t height, Surface** result);
 void ReleaseSurface(Surface*& surface);  // deletes and nulls; a null surface is fine
 bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);
 // Looks at the pixels once they are written: sets visible and opaque, so that blits leave out
 // the see-through border of a figure and copy a picture without one plainly. Pixels changed
-// later must be looked at again.
+// later must be looked at again (or filled through FillSurface): a picture that covers the
+// screen, such as the floor, is drawn again by copying back only what was drawn over it since.
+
 void FindVisiblePart(Surface* surface);
+// Locked for drawing anywhere, or only inside the area given.
 uint16_t* LockBackBuffer();
+uint16_t* LockBackBuffer(const Rect& area);
 bool UnlockBackBuffer();
 void PlotPixel(int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue, uint16_t* bits,
                int32_t pitch);
