@@ -11,6 +11,10 @@
 // Names the screen drivers SDL may open the window with, before it starts its video.
 void ChooseScreenDrivers();
 
+// Gives Xlib a cache folder of the game's own for the compose table it reads as the screen opens,
+// where the player has none (and is not root, for whom Xlib keeps none).
+void OfferComposeCache();
+
 // Ends one part of SDL, and SDL itself once no part is left.
 void QuitSdlPart(Uint32 part);
 

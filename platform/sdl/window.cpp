@@ -224,6 +224,7 @@ bool PlatformOpenWindow(const char* title, bool fullScreen, const WindowPlace& p
         return true;
     }
     ChooseScreenDrivers();
+    OfferComposeCache();
     NameTheWindowClass();
     AskForPlainWindowPixels();
     if (!StartVideoInThePlayersLanguage()) {
