@@ -205,3 +205,9 @@ std::string PlatformPathText(const std::string& path);
 std::string PlatformCurrentFolder();
 // The folder of the running executable as the system tells it, ending in its separator.
 std::string PlatformExecutableFolder();
+
+// Memory. Bytes built into the program (its pictures) read for now: the system may drop them
+// from the program's memory and read them again from its file when they are next read. The heap's
+// free memory handed back to the system, as loading ends.
+void PlatformLetGoOfBuiltInBytes(const void* bytes, size_t size);
+void PlatformReturnFreeMemory();

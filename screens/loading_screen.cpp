@@ -77,4 +77,6 @@ void RunLoading() {
     g_soundVolumeShown = 0;
     g_musicVolumeShown = 0;
     g_secretTimer = 0;
+    // What loading needed only while it loaded goes back to the system.
+    PlatformReturnFreeMemory();
 }

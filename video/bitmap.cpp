@@ -1,31 +1,33 @@
-// The pictures carried inside the program, decoded from 24-bit bottom-up BMP to 5-6-5 by keeping
-// the top bits of each channel; a colour that loses all its bits becomes 0 and so transparent.
+// The pictures carried inside the program, decoded from 24-bit BMP to 5-6-5 by keeping the top
+// bits of each channel; a colour that loses all its bits becomes 0 and so transparent. Each cut
+// decodes only its own rectangle, straight from the program's bytes, so no decoded picture is
+// kept beside the surfaces cut from it.
 #include "video/bitmap.h"
 
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 
+#include "platform/platform.h"
 #include "video/bmp_decoder.h"
 #include "video/embedded_resources.h"
 
 namespace {
 
-// Each picture is decoded on first use and kept: cutting the hundred glyphs of the font then
-// costs one decode, not a hundred.
-const Surface* DecodedBitmap(int32_t bitmapId) {
-    static std::map<int32_t, std::unique_ptr<Surface>> decoded;
-    auto found = decoded.find(bitmapId);
-    if (found != decoded.end()) {
-        return found->second.get();
-    }
+// The picture last cut from. A sheet is cut piece after piece; once the cutting moves on to
+// another picture, the system may drop the last one's bytes from memory, and reads them again
+// from the program's file should a piece of it be wanted later.
+const EmbeddedResource* g_lastPicture = nullptr;
+
+const EmbeddedResource* ReadPicture(int32_t bitmapId, BmpLayout& layout) {
     const EmbeddedResource* resource = FindEmbeddedResource(std::to_string(bitmapId).c_str());
-    std::unique_ptr<Surface> surface;
-    if (resource != nullptr) {
-        surface = DecodeBmp(resource->bytes, resource->size);
+    if (resource == nullptr || !ReadBmpLayout(resource->bytes, resource->size, layout)) {
+        return nullptr;
     }
-    return decoded.emplace(bitmapId, std::move(surface)).first->second.get();
+    if (g_lastPicture != nullptr && g_lastPicture != resource) {
+        PlatformLetGoOfBuiltInBytes(g_lastPicture->bytes, g_lastPicture->size);
+    }
+    g_lastPicture = resource;
+    return resource;
 }
 
 }  // namespace
@@ -40,26 +42,26 @@ const EmbeddedResource* FindEmbeddedResource(const char* name) {
 }
 
 Surface* LoadBitmapSurface(int32_t bitmapId) {
-    const Surface* bitmap = DecodedBitmap(bitmapId);
-    return bitmap == nullptr ? nullptr : new Surface(*bitmap);
+    BmpLayout layout;
+    const EmbeddedResource* resource = ReadPicture(bitmapId, layout);
+    return resource == nullptr ? nullptr : DecodeBmp(resource->bytes, resource->size).release();
 }
 
 bool LoadBitmapRegion(int32_t x, int32_t y, int32_t width, int32_t height, Surface* destination,
                       int32_t bitmapId) {
-    const Surface* bitmap = DecodedBitmap(bitmapId);
-    if (bitmap == nullptr || destination == nullptr) {
+    BmpLayout bitmap;
+    if (destination == nullptr || ReadPicture(bitmapId, bitmap) == nullptr) {
         return false;
     }
-    bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= bitmap->width - x &&
-                  height <= bitmap->height - y && width <= destination->width &&
+    bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= bitmap.width - x &&
+                  height <= bitmap.height - y && width <= destination->width &&
                   height <= destination->height;
     if (!inside) {
         return false;
     }
     for (int32_t row = 0; row < height; ++row) {
-        const uint16_t* from = &bitmap->pixels[static_cast<size_t>((y + row) * bitmap->width + x)];
-        std::memcpy(&destination->pixels[static_cast<size_t>(row * destination->width)], from,
-                    static_cast<size_t>(width) * sizeof(uint16_t));
+        DecodeBmpRow(bitmap, y + row, x, width,
+                     &destination->pixels[static_cast<size_t>(row * destination->width)]);
     }
     // A picture that fills its surface without one transparent pixel, such as a background, is
     // then blitted as a plain copy, and the black around a figure is skipped.

@@ -15,10 +15,10 @@ uint16_t ReadU16(const unsigned char* p) {
 
 }  // namespace
 
-std::unique_ptr<Surface> DecodeBmp(const unsigned char* bytes, size_t size) {
+bool ReadBmpLayout(const unsigned char* bytes, size_t size, BmpLayout& layout) {
     constexpr size_t kHeaders = 14 + 40;
     if (bytes == nullptr || size < kHeaders || bytes[0] != 'B' || bytes[1] != 'M') {
-        return nullptr;
+        return false;
     }
     uint32_t pixelOffset = ReadU32(bytes + 10);
     int32_t width = static_cast<int32_t>(ReadU32(bytes + 18));
@@ -31,23 +31,39 @@ std::unique_ptr<Surface> DecodeBmp(const unsigned char* bytes, size_t size) {
     }
     if (bitsPerPixel != 24 || compression != 0 || width <= 0 || height <= 0 || width > 16384 ||
         height > 16384) {
-        return nullptr;
+        return false;
     }
     size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
     if (pixelOffset > size || rowBytes * static_cast<size_t>(height) > size - pixelOffset) {
+        return false;
+    }
+    layout = BmpLayout{width, height, bytes + pixelOffset, rowBytes, bottomUp};
+    return true;
+}
+
+void DecodeBmpRow(const BmpLayout& layout, int32_t row, int32_t column, int32_t count,
+                  uint16_t* to) {
+    const int32_t fileRow = layout.bottomUp ? layout.height - 1 - row : row;
+    const unsigned char* from = layout.firstRow + layout.rowBytes * static_cast<size_t>(fileRow) +
+                                static_cast<size_t>(column) * 3;
+    for (int32_t i = 0; i < count; ++i, from += 3) {
+        to[i] = PackRgb565(from[2], from[1], from[0]);
+    }
+}
+
+std::unique_ptr<Surface> DecodeBmp(const unsigned char* bytes, size_t size) {
+    BmpLayout layout;
+    if (!ReadBmpLayout(bytes, size, layout)) {
         return nullptr;
     }
     auto surface = std::make_unique<Surface>();
-    surface->width = width;
-    surface->height = height;
-    surface->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int32_t row = 0; row < height; ++row) {
-        int32_t fileRow = bottomUp ? height - 1 - row : row;
-        const unsigned char* from = bytes + pixelOffset + rowBytes * static_cast<size_t>(fileRow);
-        uint16_t* to = &surface->pixels[static_cast<size_t>(row) * static_cast<size_t>(width)];
-        for (int32_t column = 0; column < width; ++column, from += 3) {
-            to[column] = PackRgb565(from[2], from[1], from[0]);
-        }
+    surface->width = layout.width;
+    surface->height = layout.height;
+    surface->pixels.resize(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height));
+    for (int32_t row = 0; row < layout.height; ++row) {
+        DecodeBmpRow(
+            layout, row, 0, layout.width,
+            &surface->pixels[static_cast<size_t>(row) * static_cast<size_t>(layout.width)]);
     }
     return surface;
 }

@@ -62,12 +62,14 @@ std::vector<uint8_t> ConvertToSigned16(const std::vector<uint8_t>& samples, int 
                                        int mixChannels) {
     const std::vector<int16_t> mono =
         ResampleToSigned16(samples.data(), samples.size(), hertz, mixRate);
-    std::vector<int16_t> out(mono.size() * static_cast<size_t>(mixChannels));
+    const size_t frameBytes = static_cast<size_t>(mixChannels) * sizeof(int16_t);
+    std::vector<uint8_t> bytes(mono.size() * frameBytes);
     for (size_t frame = 0; frame < mono.size(); ++frame) {
-        std::fill_n(&out[frame * static_cast<size_t>(mixChannels)], mixChannels, mono[frame]);
+        for (int channel = 0; channel < mixChannels; ++channel) {
+            std::memcpy(&bytes[frame * frameBytes + static_cast<size_t>(channel) * sizeof(int16_t)],
+                        &mono[frame], sizeof(int16_t));
+        }
     }
-    std::vector<uint8_t> bytes(out.size() * sizeof(int16_t));
-    std::memcpy(bytes.data(), out.data(), bytes.size());
     return bytes;
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "video/bitmap.h"
 #include "video/bmp_decoder.h"
 #include "video/display.h"
+#include "video/embedded_resources.h"
 
 namespace {
 
@@ -52,6 +55,28 @@ TEST(BmpDecoder, BottomUpRowsTruncatedToFiveSixFive) {
     EXPECT_EQ(surface->pixels[3], 0);  // too dark to keep any bit: transparent
 }
 
+TEST(BmpDecoder, ATopDownBitmapsRowsComeInTheirOrderAndAPartOfARowFromItsColumn) {
+    auto bytes =
+        MakeBmp({{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {{8, 4, 8}, {255, 255, 255}, {0, 0, 0}}});
+    // the same rows stored top row first, as a negative height says
+    const size_t rowBytes = 12;
+    std::vector<unsigned char> topDown(bytes.begin(), bytes.begin() + 54);
+    topDown.insert(topDown.end(), bytes.begin() + 54 + rowBytes, bytes.end());
+    topDown.insert(topDown.end(), bytes.begin() + 54, bytes.begin() + 54 + rowBytes);
+    PutU32(topDown, 22, static_cast<uint32_t>(-2));
+    for (const auto& file : {bytes, topDown}) {
+        BmpLayout layout;
+        ASSERT_TRUE(ReadBmpLayout(file.data(), file.size(), layout));
+        uint16_t part[2] = {};
+        DecodeBmpRow(layout, 0, 1, 2, part);
+        EXPECT_EQ(part[0], 0x07E0);
+        EXPECT_EQ(part[1], 0x001F);
+        DecodeBmpRow(layout, 1, 0, 2, part);
+        EXPECT_EQ(part[0], (1 << 11) | (1 << 5) | 1);
+        EXPECT_EQ(part[1], 0xFFFF);
+    }
+}
+
 TEST(BmpDecoder, RefusesWhatIsNotAWholeTwentyFourBitBitmap) {
     auto good = MakeBmp({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}});
     auto cut = good;
@@ -91,6 +116,37 @@ TEST_F(BitmapRegionTest, WholeBitmapAndRegionsInsideIt) {
     EXPECT_NE(again->pixels.data(), part->pixels.data());
     for (Surface* s : {whole, part, again}) {
         ReleaseSurface(s);
+    }
+}
+
+// Each piece is decoded from the program's bytes on its own: it is the same rectangle of the
+// picture decoded whole, at every corner of every picture.
+TEST_F(BitmapRegionTest, EveryPieceIsItsRectangleOfThePictureDecodedWhole) {
+    for (const BitmapSize& size : kBitmapSizes) {
+        const EmbeddedResource* file = FindEmbeddedResource(std::to_string(size.id).c_str());
+        ASSERT_NE(file, nullptr) << size.id;
+        const std::unique_ptr<Surface> whole = DecodeBmp(file->bytes, file->size);
+        ASSERT_NE(whole, nullptr) << size.id;
+        const Rect pieces[] = {
+            {0, 0, 16, 32},
+            {size.width - 16, size.height - 32, size.width, size.height},
+            {size.width / 3, size.height / 2, size.width / 3 + 10, size.height / 2 + 16},
+            {0, 0, size.width, size.height}};
+        for (const Rect& piece : pieces) {
+            const int32_t width = piece.right - piece.left, height = piece.bottom - piece.top;
+            Surface* cut = nullptr;
+            CreateSurface(width, height, &cut);
+            ASSERT_TRUE(LoadBitmapRegion(piece.left, piece.top, width, height, cut, size.id));
+            int wrong = 0;
+            for (int32_t y = 0; y < height; ++y) {
+                for (int32_t x = 0; x < width; ++x) {
+                    wrong += cut->pixels[y * width + x] !=
+                             whole->pixels[(piece.top + y) * size.width + piece.left + x];
+                }
+            }
+            EXPECT_EQ(wrong, 0) << size.id << " at " << piece.left << "," << piece.top;
+            ReleaseSurface(cut);
+        }
     }
 }
 
