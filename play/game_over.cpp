@@ -136,6 +136,11 @@ void DrawGameOver() {
     }
 }
 
+bool CardHidesRestaurant() {
+    return g_modeState == PhaseNameEntry && CardRests() &&
+           HidesBackBuffer(0, 0, kScreenWidth, kScreenHeight, g_gameOverPicture);
+}
+
 void ResetGameOverCard() {
     PlatformTextInput(false);
     g_cardBounces = 0;

@@ -30,6 +30,8 @@ bool NameAsked();
 void BounceGameOverPicture();
 // The picture and, once it rests, the verdict and the name.
 void DrawGameOver();
+// The card is at rest over the whole screen, so nothing drawn under it shows.
+bool CardHidesRestaurant();
 // The picture raised out of sight, the name empty and no more typing, as at the start of every
 // game.
 void ResetGameOverCard();

@@ -20,6 +20,8 @@ constexpr int32_t kMeterPanelX = 277;
 constexpr int32_t kMeterPanelY = 13;
 constexpr int32_t kMeterPanelWidth = 39;
 constexpr int32_t kMeterPanelHeight = 83;
+constexpr int32_t kScoreAdvance = 7;
+constexpr int32_t kScoreLineHeight = 13;
 constexpr int32_t kClockTop = 162;
 constexpr int32_t kClockRight = 350;
 constexpr int32_t kClockBottom = 182;
@@ -95,8 +97,8 @@ void DrawPointsPopup() {
 void DrawScore() {
     BlitSprite(2, 2, 57, 26, g_scoreBox);
     SetTextBox(6, 9, 200, 200);
-    SetCharAdvance(7);
-    SetLineHeight(13);
+    SetCharAdvance(kScoreAdvance);
+    SetLineHeight(kScoreLineHeight);
     DrawNumber(static_cast<int32_t>(g_poo->GetScore()));
 }
 
@@ -112,6 +114,17 @@ void DrawClockPart(int16_t value, int32_t left, int32_t secondDigitLeft) {
     } else {
         DrawText("00");
     }
+}
+
+void DrawRestaurant() {
+    DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
+    DrawPeopleLyingDown();
+    DrawCells();
+    DrawCondiments();
+    DrawPointsPopup();
+    DrawScore();
+    DrawClockPart(g_clockMinutes, kMinutesLeft, kMinutesSecondDigitLeft);
+    DrawClockPart(g_clockSeconds, kSecondsLeft, kSecondsSecondDigitLeft);
 }
 
 void DrawPhaseMessage() {
@@ -145,14 +158,12 @@ void DrawFloorAndMeter(int16_t level) {
 
 void DrawPlayScreen() {
     FillSurface(g_backBuffer, 0);
-    DrawFloorAndMeter(static_cast<int16_t>(g_meterLevel));
-    DrawPeopleLyingDown();
-    DrawCells();
-    DrawCondiments();
-    DrawPointsPopup();
-    DrawScore();
-    DrawClockPart(g_clockMinutes, kMinutesLeft, kMinutesSecondDigitLeft);
-    DrawClockPart(g_clockSeconds, kSecondsLeft, kSecondsSecondDigitLeft);
+    if (CardHidesRestaurant()) {
+        // Nothing under the card shows; its text wraps by the score's line height.
+        SetLineHeight(kScoreLineHeight);
+    } else {
+        DrawRestaurant();
+    }
     DrawPhaseMessage();
     if (g_secretTimer > 0) {
         BlitSprite(kSecretLeft, kSecretTop, kSecretWidth, kSecretHeight, g_secretPicture);

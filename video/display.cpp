@@ -427,6 +427,12 @@ bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surfa
     return true;
 }
 
+bool HidesBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source) {
+    return !g_backgroundsWhole && g_backBuffer != nullptr && source != nullptr &&
+           width <= source->width && height <= source->height &&
+           PaintsWholeBackBuffer(x, y, width, height, *source);
+}
+
 uint16_t* LockBackBuffer() {
     if (g_backBuffer == nullptr) {
         return g_backBufferBits;

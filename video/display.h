@@ -47,12 +47,14 @@ using DrawOver = void (*)();
 // Hands the picture to the platform, with 'drawOver' (when given) drawn over it.
 void PresentPicture(const uint16_t* pixels, DrawOver drawOver);
 bool FlipScreen(DrawOver drawOver = nullptr);
-// With true, every whole-screen picture is copied whole again, as the reference the copies of
-// only what was drawn over it are checked against.
+// With true, every whole-screen picture is copied whole again and no blit hides the back buffer
+// (all is drawn), as the reference the quicker drawing is checked against.
 void RedrawBackgroundsWhole(bool whole);
 bool CreateSurface(int32_t width, int32_t height, Surface** result);
 void ReleaseSurface(Surface*& surface);  // deletes and nulls; a null surface is fine
 bool BlitSprite(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);
+// Whether that blit would write every pixel of the back buffer, hiding all drawn before it.
+bool HidesBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height, const Surface* source);
 // Looks at the pixels once they are written: sets visible and opaque, so that blits leave out
 // the see-through border of a figure and copy a picture without one plainly. Pixels changed
 // later must be looked at again (or filled through FillSurface): a picture that covers the

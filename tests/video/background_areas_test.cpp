@@ -1,6 +1,7 @@
 // The floor and the other whole-screen pictures are drawn again by copying back only what was
-// drawn over them in that buffer. Every picture of long scripted games, the whole program as a
-// player runs it, is the same as with each such picture copied whole every frame.
+// drawn over them in that buffer, and the restaurant is not drawn under the game-over card at
+// rest. Every picture of long scripted games, the whole program as a player runs it, is the same
+// as with each such picture copied whole and everything drawn, every frame.
 #include <gtest/gtest.h>
 
 #include <cstring>
