@@ -30,8 +30,8 @@ std::vector<uint16_t> g_pausedPicture;
 bool PauseKeyPressed() {
     bool held = false;
     for (uint8_t code : ActionKeys(ActionPause)) {
-        bool types = PlatformLayoutKey(code) != 0;
-        held = held || (KeyDown(code) && !(types && g_modeState == PhaseNameEntry));
+        held = held ||
+               (KeyDown(code) && !(g_modeState == PhaseNameEntry && PlatformLayoutKey(code) != 0));
     }
     bool pressed = held && !g_pauseKeyHeld;
     g_pauseKeyHeld = held;

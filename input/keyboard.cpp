@@ -2,6 +2,7 @@
 // window has the focus, so keys typed into other windows are never seen.
 #include "input/keyboard.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -12,15 +13,24 @@ namespace {
 
 bool g_inputReady = false;
 bool g_keyboardReady = false;
-bool g_ignored[256] = {};
+uint8_t g_ignored[256] = {};  // 1 for a key held since before, 0 else
 
 }  // namespace
 
 bool LabelDown(int32_t printed) {
-    for (int code = 1; code < 256; ++code) {
-        if (KeyDown(static_cast<uint8_t>(code)) &&
-            PlatformLayoutKey(static_cast<uint8_t>(code)) == printed) {
-            return true;
+    // Eight keys at a time, for mostly none is held.
+    constexpr uint64_t kHeldBits = 0x8080808080808080ull;
+    for (int first = 0; first < 256; first += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, KeyState + first, sizeof(eight));
+        if ((eight & kHeldBits) == 0) {
+            continue;
+        }
+        for (int code = std::max(first, 1); code < first + 8; ++code) {
+            if (KeyDown(static_cast<uint8_t>(code)) &&
+                PlatformLayoutKey(static_cast<uint8_t>(code)) == printed) {
+                return true;
+            }
         }
     }
     return false;
@@ -62,12 +72,11 @@ int ReadKeyboard() {
     if (!PlatformReadKeys(KeyState)) {
         return 0;
     }
+    // Without a branch per key, so that the loop goes many keys at a time.
     for (int code = 0; code < 256; ++code) {
-        if ((KeyState[code] & 0x80) == 0) {
-            g_ignored[code] = false;
-        } else if (g_ignored[code]) {
-            KeyState[code] = 0;
-        }
+        const auto ignored = static_cast<uint8_t>(g_ignored[code] & (KeyState[code] >> 7));
+        g_ignored[code] = ignored;
+        KeyState[code] = static_cast<uint8_t>(KeyState[code] & (ignored - 1));
     }
     // The keypad's Enter is Enter wherever the game asks for it.
     KeyState[DIK_RETURN] |= KeyState[DIK_NUMPADENTER] & 0x80;
@@ -77,7 +86,7 @@ int ReadKeyboard() {
 void IgnoreHeldKeys() {
     for (int code = 0; code < 256; ++code) {
         if ((KeyState[code] & 0x80) != 0) {
-            g_ignored[code] = true;
+            g_ignored[code] = 1;
             KeyState[code] = 0;
         }
     }

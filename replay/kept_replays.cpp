@@ -53,6 +53,13 @@ bool InTheTable(const Replay& replay) {
 // The replays of the table's entries stay; of the rest, the newest poo.cfg's number.
 void Prune() {
     std::string folder = ReplayFolder();
+    // No more replays than that: none goes, and none needs reading.
+    const std::vector<std::string> names = PlatformListFiles(folder);
+    if (std::count_if(names.begin(), names.end(), [](const std::string& name) {
+            return EndsWith(name, kSuffix);
+        }) <= g_settings.replaysKept) {
+        return;
+    }
     int32_t others = 0;
     for (const KeptFile& file : ReadFolder()) {
         if (InTheTable(file.replay) || others++ < g_settings.replaysKept) {

@@ -1,6 +1,6 @@
 #include "replay/recorder.h"
 
-#include <cstring>
+#include <array>
 
 #include "actors/poo.h"
 #include "core/game_state.h"
@@ -47,18 +47,20 @@ void Begin() {
     TypedTextTaken();
 }
 
-// The keys held now are exactly these, lowest first.
-bool HeldAre(const std::vector<uint8_t>& codes) {
-    size_t next = 0;
-    for (int code = 0; code < 256; ++code) {
-        if (KeyDown(static_cast<uint8_t>(code))) {
-            if (next == codes.size() || codes[next] != code) {
-                return false;
-            }
-            ++next;
-        }
+// One flag a key: whether it is held.
+using HeldKeys = std::array<uint8_t, 256>;
+
+// The keys of the last run of frames.
+HeldKeys g_runHeld{};
+
+// Built in one pass without a branch, and compared whole: most frames hold the keys of the frame
+// before.
+HeldKeys HeldNow() {
+    HeldKeys held;
+    for (size_t code = 0; code < held.size(); ++code) {
+        held[code] = static_cast<uint8_t>(KeyState[code] >> 7);
     }
-    return next == codes.size();
+    return held;
 }
 
 void Finish() {
@@ -89,18 +91,19 @@ void RecordFrameStart() {
         return;
     }
     g_replay.frameDeltas.push_back(g_frameDelta);
-    // Most frames hold the keys of the frame before: they cost no new list.
-    if (!g_replay.keys.empty() && HeldAre(g_replay.keys.back().codes)) {
+    const HeldKeys held = HeldNow();
+    if (!g_replay.keys.empty() && held == g_runHeld) {
         ++g_replay.keys.back().frames;
         return;
     }
-    std::vector<uint8_t> held;
-    for (int code = 0; code < 256; ++code) {
-        if (KeyDown(static_cast<uint8_t>(code))) {
-            held.push_back(static_cast<uint8_t>(code));
+    g_runHeld = held;
+    std::vector<uint8_t> codes;
+    for (size_t code = 0; code < held.size(); ++code) {
+        if (held[code] != 0) {
+            codes.push_back(static_cast<uint8_t>(code));
         }
     }
-    g_replay.keys.push_back(KeyRun{1, std::move(held)});
+    g_replay.keys.push_back(KeyRun{1, std::move(codes)});
 }
 
 void RecordFrameEnd() {

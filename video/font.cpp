@@ -1,7 +1,7 @@
 // One bitmap font of 10x16 glyphs and the text layout that wraps whole words inside a box.
 #include "video/font.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "video/bitmap.h"
@@ -152,7 +152,9 @@ int32_t TextLastLineTop(const char* text) {
 }
 
 void DrawNumber(int32_t value) {
+    // Written out by hand: the score and the clock are drawn every frame.
     char digits[12];
-    std::snprintf(digits, sizeof(digits), "%d", static_cast<int>(value));
+    auto written = std::to_chars(digits, digits + sizeof(digits) - 1, value);
+    *written.ptr = 0;
     DrawText(digits);
 }
