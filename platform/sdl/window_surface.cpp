@@ -1,7 +1,7 @@
 // The picture put straight onto the window's own pixels: each 5-6-5 colour looked up once in the
-// window's format, each pixel repeated by the whole scale, and the rectangles that changed handed
-// to the display server in shared memory. Without a graphics card this costs a small part of what
-// drawing the picture through a software GL costs.
+// window's format, channel by channel, each pixel repeated by the whole scale, and the rectangles
+// that changed handed to the display server in shared memory. Without a graphics card this costs a
+// small part of what drawing the picture through a software GL costs.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -12,10 +12,17 @@
 
 namespace {
 
-// The window's value of every 5-6-5 colour, made again when the window's format changes.
+// The window's value of each 5-6-5 channel, made again when the window's format changes: in the
+// window's packed formats a colour's value is its three channels' values together, so 128 values
+// serve all 65,536 colours.
 struct Palette {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    std::vector<Uint32> values;
+    Uint32 red[32] = {};
+    Uint32 green[64] = {};
+    Uint32 blue[32] = {};
+    Uint32 operator[](uint16_t pixel) const {
+        return red[pixel >> 11] | green[(pixel >> 5) & 0x3f] | blue[pixel & 0x1f];
+    }
 };
 
 Palette g_palette;
@@ -60,14 +67,14 @@ void MakePalette(const SDL_PixelFormat* format) {
     if (g_palette.format == format->format) {
         return;
     }
-    g_palette.values.resize(65536);
-    for (Uint32 pixel = 0; pixel < 65536; ++pixel) {
-        Uint32 red = (pixel >> 11) & 0x1f;
-        Uint32 green = (pixel >> 5) & 0x3f;
-        Uint32 blue = pixel & 0x1f;
-        g_palette.values[pixel] = SDL_MapRGB(format, static_cast<Uint8>(red << 3 | red >> 2),
-                                             static_cast<Uint8>(green << 2 | green >> 4),
-                                             static_cast<Uint8>(blue << 3 | blue >> 2));
+    for (Uint32 level = 0; level < 64; ++level) {
+        const auto five = static_cast<Uint8>((level & 0x1f) << 3 | (level & 0x1f) >> 2);
+        const auto six = static_cast<Uint8>(level << 2 | level >> 4);
+        g_palette.green[level] = SDL_MapRGB(format, 0, six, 0);
+        if (level < 32) {
+            g_palette.red[level] = SDL_MapRGB(format, five, 0, 0);
+            g_palette.blue[level] = SDL_MapRGB(format, 0, 0, five);
+        }
     }
     g_palette.format = format->format;
 }
@@ -85,7 +92,7 @@ void ScaleOnto(SDL_Surface* surface, const uint16_t* pixels, const SDL_Rect& pla
         Pixel* row = reinterpret_cast<Pixel*>(line + left);
         const uint16_t* from = pixels + y * kScreenWidth;
         for (int x = area.left; x < area.right; ++x) {
-            Pixel value = static_cast<Pixel>(g_palette.values[from[x]]);
+            Pixel value = static_cast<Pixel>(g_palette[from[x]]);
             std::fill_n(row + (x - area.left) * scale, scale, value);
         }
         for (int copy = 1; copy < scale; ++copy) {
