@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 #include <utility>
 
 // Sprites blend eight pixels at a time where the machine has SSE2, else one at a time; a build
@@ -48,20 +49,27 @@ std::vector<uint16_t> g_shownCopy;
 struct ScreenHistory {
     const Surface* background = nullptr;  // none known
     std::vector<Rect> drawnOver;
+    // The still picture it holds, by the name its screen gave it, and the surfaces then.
+    std::string named;
+    uint64_t namedSurfaces = 0;
 };
 // More areas than this make a plain copy of the whole background as cheap.
 constexpr size_t kMostAreasKept = 96;
 ScreenHistory g_backHistory;
 ScreenHistory g_primaryHistory;
 bool g_backgroundsWhole = false;
+// Counts the changes of any surface: a name given before one is no longer true.
+uint64_t g_surfaceChanges = 0;
 
 void Forget(ScreenHistory& history) {
     history.background = nullptr;
     history.drawnOver.clear();
+    history.named.clear();
 }
 
 // A surface whose pixels may have changed, or that is gone, is no screen's background any more.
 void ForgetBackground(const Surface* surface) {
+    ++g_surfaceChanges;
     for (ScreenHistory* history : {&g_backHistory, &g_primaryHistory}) {
         if (history->background == surface) {
             Forget(*history);
@@ -77,6 +85,7 @@ int64_t Area(const Rect& rect) {
 // more pixels.
 void NoteDrawn(const Rect& area) {
     ScreenHistory& history = g_backHistory;
+    history.named.clear();
     if (history.background == nullptr) {
         return;
     }
@@ -289,6 +298,7 @@ void DrawBackground(const Surface& source) {
     }
     history.background = &source;
     history.drawnOver.clear();
+    history.named.clear();
 }
 
 }  // namespace
@@ -322,6 +332,7 @@ Clipper* AttachClipper(Surface* surface, int32_t count, const Rect* rects) {
     if (surface == nullptr || count < 0 || (count > 0 && rects == nullptr)) {
         return nullptr;
     }
+    ++g_surfaceChanges;
     Clipper* clipper = new Clipper;
     clipper->rects.assign(rects, rects + count);
     clipper->bounds = Rect{64000, 64000, -64000, -64000};
@@ -344,6 +355,7 @@ int32_t FillSurface(Surface* surface, uint16_t color) {
     if (surface == g_backBuffer) {
         g_clearPending = true;
         g_clearColor = color;
+        g_backHistory.named.clear();
         return 0;
     }
     Fill(*surface, color);
@@ -387,6 +399,7 @@ bool CreateSurface(int32_t width, int32_t height, Surface** result) {
     if (result == nullptr) {
         return false;
     }
+    ++g_surfaceChanges;
     *result = NewSurface(width, height, true);
     return *result != nullptr;
 }
@@ -446,6 +459,7 @@ uint16_t* LockBackBuffer(const Rect& area) {
     if (g_backBuffer == nullptr) {
         return g_backBufferBits;
     }
+    g_backHistory.named.clear();
     if (g_backBufferBits == nullptr) {
         FinishPendingClear();
         g_backBufferBits = g_backBuffer->pixels.data();
@@ -458,6 +472,18 @@ uint16_t* LockBackBuffer(const Rect& area) {
         NoteDrawn(inside);
     }
     return g_backBufferBits;
+}
+
+bool BackBufferHolds(const std::string& picture) {
+    const ScreenHistory& history = g_backHistory;
+    return !g_backgroundsWhole && g_backBuffer != nullptr && !g_clearPending &&
+           g_backBufferBits == nullptr && !history.named.empty() && history.named == picture &&
+           history.namedSurfaces == g_surfaceChanges;
+}
+
+void NameBackBuffer(const std::string& picture) {
+    g_backHistory.named = picture;
+    g_backHistory.namedSurfaces = g_surfaceChanges;
 }
 
 void RedrawBackgroundsWhole(bool whole) {

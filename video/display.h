@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr uint16_t kTransparentColor = 0;
@@ -47,6 +48,11 @@ using DrawOver = void (*)();
 // Hands the picture to the platform, with 'drawOver' (when given) drawn over it.
 void PresentPicture(const uint16_t* pixels, DrawOver drawOver);
 bool FlipScreen(DrawOver drawOver = nullptr);
+// A screen that shows the same still picture frame after frame names it by everything it is
+// drawn from; while the back buffer holds the picture of that name, drawn since the surfaces last
+// changed and not drawn over, it need not be drawn again.
+bool BackBufferHolds(const std::string& picture);
+void NameBackBuffer(const std::string& picture);
 // With true, every whole-screen picture is copied whole again and no blit hides the back buffer
 // (all is drawn), as the reference the quicker drawing is checked against.
 void RedrawBackgroundsWhole(bool whole);

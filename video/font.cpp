@@ -14,6 +14,7 @@ TextBox g_textBox = {0, 0, 0, 0};
 namespace {
 
 FontSlot g_currentFont;  // the font SelectFont chose last, which every text is drawn in
+int32_t g_currentSlot = -1;
 
 bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < kMaxFonts;
@@ -67,7 +68,12 @@ bool SelectFont(int32_t slot) {
         return false;
     }
     g_currentFont = g_fonts[slot];
+    g_currentSlot = slot;
     return true;
+}
+
+int32_t SelectedFont() {
+    return g_currentSlot;
 }
 
 bool SetTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom) {

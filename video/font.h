@@ -27,6 +27,7 @@ bool SetFontGlyphWidth(int32_t width, int32_t slot);
 bool SetFontGlyphHeight(int32_t height, int32_t slot);
 bool LoadFont(int32_t slot, int32_t bitmapId);
 bool SelectFont(int32_t slot);
+int32_t SelectedFont();  // the slot SelectFont chose last, -1 before
 bool SetTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
 bool SetCharAdvance(int32_t pixels);
 bool SetLineHeight(int32_t pixels);

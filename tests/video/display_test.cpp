@@ -222,4 +222,86 @@ TEST_F(DisplayTest, BlitLargerThanItsSourceFails) {
     EXPECT_EQ(sprite, nullptr);
 }
 
+// A floor drawn again after sprites over it, in both buffers, is the floor as its pixels are now,
+// however they were changed since it was last drawn.
+TEST_F(DisplayTest, BackgroundDrawnAgainShowsItsPixelsAsTheyAreNow) {
+    struct Case {
+        const char* what;
+        void (*change)(Surface* floor);
+    };
+    const Case cases[] = {
+        {"unchanged", [](Surface*) {}},
+        {"filled", [](Surface* floor) { FillSurface(floor, 0x2222); }},
+        {"written and looked at",
+         [](Surface* floor) {
+             floor->pixels.assign(floor->pixels.size(), 0x3333);
+             FindVisiblePart(floor);
+         }},
+    };
+    for (const Case& c : cases) {
+        Surface* floor = nullptr;
+        ASSERT_TRUE(CreateSurface(320, 240, &floor));
+        FillSurface(floor, 0x1111);
+        Surface* sprite = ColumnSprite();
+        for (int frame = 0; frame < 2; ++frame) {
+            BlitSprite(0, 0, 320, 240, floor);
+            BlitSprite(40 + frame, 50, 16, 16, sprite);
+            FlipScreen();
+        }
+        c.change(floor);
+        for (int frame = 0; frame < 2; ++frame) {
+            BlitSprite(0, 0, 320, 240, floor);
+            EXPECT_EQ(g_backBuffer->pixels, floor->pixels) << c.what << ", frame " << frame;
+            FlipScreen();
+        }
+        ReleaseSurface(sprite);
+        ReleaseSurface(floor);
+    }
+}
+
+// A name given to the back buffer's picture holds until anything changes it or could have.
+TEST_F(DisplayTest, BackBufferHoldsItsNamedPictureUntilItChanges) {
+    struct Case {
+        const char* what;
+        void (*change)(Surface* sprite);
+        bool holds;
+    };
+    const Case cases[] = {
+        {"nothing done", [](Surface*) {}, true},
+        {"a sprite drawn", [](Surface* sprite) { BlitSprite(3, 4, 16, 16, sprite); }, false},
+        {"a lock of one pixel",
+         [](Surface*) {
+             LockBackBuffer(Rect{0, 0, 1, 1});
+             UnlockBackBuffer();
+         },
+         false},
+        {"a clear", [](Surface*) { FillSurface(g_backBuffer, 0); }, false},
+        {"a surface looked at again", [](Surface* sprite) { FindVisiblePart(sprite); }, false},
+        {"one flip", [](Surface*) { FlipScreen(); }, false},
+        {"two flips",
+         [](Surface*) {
+             FlipScreen();
+             FlipScreen();
+         },
+         true},
+        {"shown with a line drawn over it",
+         [](Surface*) {
+             PresentPicture(g_primarySurface->pixels.data(), [] {
+                 LockBackBuffer();
+                 UnlockBackBuffer();
+             });
+         },
+         true},
+    };
+    Surface* sprite = ColumnSprite();
+    for (const Case& c : cases) {
+        BlitSprite(0, 0, 16, 16, sprite);
+        NameBackBuffer("table");
+        c.change(sprite);
+        EXPECT_EQ(BackBufferHolds("table"), c.holds) << c.what;
+        EXPECT_FALSE(BackBufferHolds("another table")) << c.what;
+    }
+    ReleaseSurface(sprite);
+}
+
 }  // namespace
