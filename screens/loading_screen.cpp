@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "screens/main_menu.h"
+#include "video/bitmap.h"
 #include "video/display.h"
 #include "video/font.h"
 
@@ -78,5 +79,6 @@ void RunLoading() {
     g_musicVolumeShown = 0;
     g_secretTimer = 0;
     // What loading needed only while it loaded goes back to the system.
+    LetGoOfPictures();
     PlatformReturnFreeMemory();
 }

@@ -41,6 +41,13 @@ const EmbeddedResource* FindEmbeddedResource(const char* name) {
     return nullptr;
 }
 
+void LetGoOfPictures() {
+    for (const EmbeddedResource* entry = kEmbeddedResources; entry->name != nullptr; ++entry) {
+        PlatformLetGoOfBuiltInBytes(entry->bytes, entry->size);
+    }
+    g_lastPicture = nullptr;
+}
+
 Surface* LoadBitmapSurface(int32_t bitmapId) {
     BmpLayout layout;
     const EmbeddedResource* resource = ReadPicture(bitmapId, layout);

@@ -43,3 +43,7 @@ bool LoadBitmapRegion(int32_t x, int32_t y, int32_t width, int32_t height, Surfa
 
 // The whole bitmap as a new 5-6-5 surface without colour key, or null.
 Surface* LoadBitmapSurface(int32_t bitmapId);
+
+// Once loading has cut its pieces, the system may drop the bytes of every picture: those cut last,
+// and those the system brought back beside them.
+void LetGoOfPictures();
