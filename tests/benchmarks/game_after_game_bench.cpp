@@ -11,23 +11,11 @@
 namespace {
 
 constexpr uint64_t kFrames = 100000;
-constexpr uint64_t kRound = 300;
 
 KeyScript GameAfterGame() {
-    const char* const walks[] = {"RIGHT",       "DOWN LCONTROL", "LEFT",
-                                 "UP LCONTROL", "RIGHT UP",      "DOWN LEFT"};
-    std::string text;
-    for (uint64_t start = 0; start < kFrames; start += kRound) {
-        text += std::to_string(start) + " RETURN\n";
-        for (uint64_t walk = 0; walk < 6; ++walk) {
-            const uint64_t from = start + 10 + walk * 45;
-            text +=
-                std::to_string(from) + "-" + std::to_string(from + 40) + " " + walks[walk] + "\n";
-        }
-    }
     KeyScript script;
     std::string error;
-    script.Parse(text, error);
+    script.Parse(GameAfterGameKeys(kFrames, false), error);
     return script;
 }
 

@@ -2,6 +2,7 @@
 // current folder, where HIGHSCORE.DAT is read and written, with sound/ and music/ of the build.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sim/game_runner.h"
@@ -21,6 +22,10 @@ class ScratchRun : public GameRunner {
    protected:
     ScratchFolder folder_;
 };
+
+// The key lines of game after game: Enter every 300 frames and six walks with and without
+// belching between; with pauses, P pressed and pressed again in every seventh round.
+std::string GameAfterGameKeys(uint64_t frames, bool pauses);
 
 // Whether the last picture shown holds the sprite's opaque pixels at (x, y).
 bool Shows(const Surface* sprite, int32_t x, int32_t y);

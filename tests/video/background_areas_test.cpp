@@ -69,31 +69,15 @@ std::string HighScoreGame() {
     return text.substr(0, text.find("#run --frames 800"));
 }
 
-// Enter every 300 frames and walks with belches between, as the benchmark plays; a pause now and
-// then, in play and out of it, where the paused picture is drawn through the back buffer.
-std::string GameAfterGame(uint64_t frames) {
-    const char* const walks[] = {"RIGHT",       "DOWN LCONTROL", "LEFT",
-                                 "UP LCONTROL", "RIGHT UP",      "DOWN LEFT"};
-    std::string text;
-    for (uint64_t start = 0; start < frames; start += 300) {
-        text += std::to_string(start) + " RETURN\n";
-        for (uint64_t walk = 0; walk < 6; ++walk) {
-            const uint64_t from = start + 10 + walk * 45;
-            text +=
-                std::to_string(from) + "-" + std::to_string(from + 40) + " " + walks[walk] + "\n";
-        }
-        if (start % 2100 == 900) {
-            text += std::to_string(start + 57) + " P\n" + std::to_string(start + 63) + " P\n";
-        }
-    }
-    return text;
-}
-
 TEST(BackgroundAreas, EveryPictureIsAsWithTheWholeBackgroundCopied) {
     const Scenario scenarios[] = {
         {"the high-score game", HighScoreGame(), 3, 6000, {}},
         {"the high-score game, uneven frames", HighScoreGame(), 3, 6000, {9, 25, 16, 33, 1, 17}},
-        {"game after game", GameAfterGame(24000), 1, 24000, {}},
+        {"game after game, with pauses in and out of play",
+         GameAfterGameKeys(24000, true),
+         1,
+         24000,
+         {}},
     };
     for (const Scenario& c : scenarios) {
         const Pictures reference = Play(c, true);
