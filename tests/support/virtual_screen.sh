@@ -34,31 +34,34 @@ screen_shows() {
     return 1
 }
 
-# start_window_manager starts openbox on the screen and waits until it has taken it, leaving its
-# process number in window_manager_pid. An openbox that ends before it took the screen is started
-# again, twice at the most, and what it said goes to standard error. It returns 1 when openbox
-# never took the screen or took more than twenty seconds.
+# start_window_manager starts openbox on the screen and waits until it manages windows, leaving
+# its process number in window_manager_pid. An openbox that ends before then is started again,
+# twice at the most, and what it said goes to standard error. It returns 1 when openbox never got
+# there or took more than twenty seconds.
 start_window_manager() {
-    local tries=0 said
-    said="$(mktemp)"
-    openbox >/dev/null 2>"$said" &
+    local tries=0 own
+    own="$(mktemp -d)"
+    # Openbox runs its startup command once it has taken the screen and looked at the windows on
+    # it. A window mapped before then, while openbox names its own window on the root already, may
+    # never be shown: openbox keeps the request unread until the server tells it something else,
+    # and the program waits for its window.
+    openbox --startup "touch $own/ready" >/dev/null 2>"$own/said" &
     window_manager_pid=$!
-    # A window manager that has taken the screen names its own window on the root.
     for _ in $(seq 400); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            rm -f "$said"
+        if [ -e "$own/ready" ]; then
+            rm -rf "$own"
             return 0
         fi
         if ! kill -0 "$window_manager_pid" 2>/dev/null && [ "$tries" -lt 2 ]; then
             tries=$((tries + 1))
-            sed 's/^/  openbox: /' "$said" >&2
-            openbox >/dev/null 2>"$said" &
+            sed 's/^/  openbox: /' "$own/said" >&2
+            openbox --startup "touch $own/ready" >/dev/null 2>"$own/said" &
             window_manager_pid=$!
         fi
         sleep 0.05
     done
-    sed 's/^/  openbox: /' "$said" >&2
-    rm -f "$said"
+    sed 's/^/  openbox: /' "$own/said" >&2
+    rm -rf "$own"
     return 1
 }
 
