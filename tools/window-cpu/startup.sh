@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # From exec to the first picture shown: the game beside the bare SDL2 scaler (bare_scaler.cpp),
 # full screen on a 1920x1080 Xvfb of its own, under openbox as a player's desktop has a window
-# manager, and with none; RUNS pairs each (default 10), game and bare one after the other. A
+# manager, and with none; RUNS rounds each (default 10), game and bare one after the other. A
 # small library preloaded into both (first_frame.cpp) notes the moment the first picture is
 # handed to SDL and ends the program there. It prints the milliseconds and the CPU of each, and
 # their medians' ratios; only the ratios of one run mean anything.
@@ -13,7 +13,10 @@
 #   later   the same HOME start after start, as every start after the first;
 #   cached  likewise, where the player made ~/.compose-cache, the folder Xlib caches in by default.
 #
-#   tools/window-cpu/startup.sh [path/to/poo]        (default build/release/poo)
+#   tools/window-cpu/startup.sh [path/to/poo [path/to/other/poo]]   (default build/release/poo)
+#
+# A second game, another build of it (before a change, say), takes its turn in the same rounds and
+# is printed as "other".
 set -euo pipefail
 # shellcheck source=tools/window-cpu/common.sh
 . "$(dirname "$0")/common.sh"
@@ -58,48 +61,62 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# measure START: RUNS pairs, each program in the HOME that start gives it (first, later or
-# cached), and their figures.
+# The programs of each round, one after the other: the game, the other build of it if given,
+# and the bare scaler.
+programs=(game)
+other=""
+if [ -n "${2:-}" ]; then
+    other="$(realpath "$2")"
+    programs+=(other)
+fi
+programs+=(bare)
+
+first_frame_of() {
+    case "$1" in
+        game) first_frame "$poo" --fullscreen --dir "$work/scores" ;;
+        other) first_frame "$other" --fullscreen --dir "$work/scores" ;;
+        bare) first_frame "$work/bare_scaler" --fullscreen ;;
+    esac
+}
+
+# measure START: RUNS rounds, each program in the HOME that start gives it (first, later or
+# cached), and their figures: each game's medians and their ratios to the bare program's.
 measure() {
     local start="$1" program
-    : >"$work/game"
-    : >"$work/bare"
+    for program in "${programs[@]}"; do
+        : >"$work/$program"
+    done
     if [ "$start" != first ]; then
         new_home "$([ "$start" = cached ] && echo compose-cache)"
         # A later start comes after a first one.
-        for program in game bare; do
+        for program in "${programs[@]}"; do
             first_frame_of "$program" >/dev/null
         done
     fi
     for _ in $(seq "$runs"); do
-        for program in game bare; do
+        for program in "${programs[@]}"; do
             [ "$start" != first ] || new_home
             first_frame_of "$program" >>"$work/$program"
         done
     done
-    local game bare game_cpu bare_cpu
-    game="$(cut -d' ' -f1 "$work/game" | median)"
-    bare="$(cut -d' ' -f1 "$work/bare" | median)"
-    game_cpu="$(cut -d' ' -f2 "$work/game" | median)"
-    bare_cpu="$(cut -d' ' -f2 "$work/bare" | median)"
     case "$start" in
         first) echo "  first start" ;;
         later) echo "  later start" ;;
         cached) echo "  later start, ~/.compose-cache made" ;;
     esac
-    echo "    game: $(cut -d' ' -f1 "$work/game" | sort -n | tr '\n' ' ')ms"
-    echo "    bare: $(cut -d' ' -f1 "$work/bare" | sort -n | tr '\n' ' ')ms"
-    awk -v g="$game" -v b="$bare" -v gc="$game_cpu" -v bc="$bare_cpu" 'BEGIN {
-        printf "    median to the first picture: game %d ms, bare %d ms, ratio %.2f; CPU game %.1f ms, bare %.1f ms, ratio %.2f\n",
-            g, b, g / b, gc, bc, gc / bc }'
-}
-
-first_frame_of() {
-    if [ "$1" = game ]; then
-        first_frame "$poo" --fullscreen --dir "$work/scores"
-    else
-        first_frame "$work/bare_scaler" --fullscreen
-    fi
+    local bare bare_cpu
+    bare="$(cut -d' ' -f1 "$work/bare" | median)"
+    bare_cpu="$(cut -d' ' -f2 "$work/bare" | median)"
+    for program in "${programs[@]}"; do
+        echo "    $program: $(cut -d' ' -f1 "$work/$program" | sort -n | tr '\n' ' ')ms"
+    done
+    for program in "${programs[@]}"; do
+        [ "$program" != bare ] || continue
+        awk -v name="$program" -v g="$(cut -d' ' -f1 "$work/$program" | median)" -v b="$bare" \
+            -v gc="$(cut -d' ' -f2 "$work/$program" | median)" -v bc="$bare_cpu" 'BEGIN {
+            printf "    median to the first picture: %s %d ms, bare %d ms, ratio %.2f; CPU %s %.1f ms, bare %.1f ms, ratio %.2f\n",
+                name, g, b, g / b, name, gc, bc, gc / bc }'
+    done
 }
 
 echo "as $([ "${#player[@]}" = 0 ] && id -un || echo nobody), locale $locale"
