@@ -19,7 +19,10 @@ trap finish EXIT
 player=()
 if [ "$(id -u)" = 0 ]; then
     player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    # A copy the player can reach wherever the build is (root's own folders are closed to others).
     chmod 755 "$work"
+    cp "$tests" "$work/test_sdl"
+    tests="$work/test_sdl"
 fi
 start_virtual_screen "$work" 800x600 -noreset || { echo "FAIL: Xvfb did not start"; exit 1; }
 failed=0

@@ -32,6 +32,12 @@ if [ "$(id -u)" = 0 ]; then
     player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 chmod 755 "$work"
+for program in "$poo" "${2:-$poo}"; do
+    if ! "${player[@]}" test -x "$(realpath "$program")"; then
+        echo "nobody cannot run $program: measure a build in a folder others may enter" >&2
+        exit 2
+    fi
+done
 mkdir "$work/scores"
 [ "${#player[@]}" = 0 ] || chown nobody:nogroup "$work/scores"
 
