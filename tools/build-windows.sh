@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows and writes dist/poo-<version>-windows-x64.zip: poo.exe,
-# SDL2.dll, SDL2_mixer.dll (all three stripped), sound/, music/, LICENSE.txt, README.txt and licences/
+# SDL2.dll, SDL2_mixer.dll, libmpg123.dll (all four stripped), sound/, music/, LICENSE.txt, README.txt and licences/
 # with the notices of what poo.exe and the DLLs hold besides our code, in one folder. The same
 # sources make the same zip: the programs' time stamps and the entries' times are the date
 # tools/source-date.sh gives, the entries in the order of their names.
@@ -41,7 +41,7 @@ mkdir -p "$stage/licences" "$top/dist"
 SOURCE_DATE_EPOCH="$("$top/tools/source-date.sh")"
 export SOURCE_DATE_EPOCH
 x86_64-w64-mingw32-strip -o "$stage/poo.exe" "$build/poo.exe"
-for dll in SDL2.dll SDL2_mixer.dll; do
+for dll in SDL2.dll SDL2_mixer.dll libmpg123.dll; do
     x86_64-w64-mingw32-strip -o "$stage/$dll" "$libs/bin/$dll"
 done
 cp -r "$top/assets/sound" "$top/assets/music" "$stage/"
@@ -52,12 +52,12 @@ notepad() {
 notepad "$top/LICENSE" "$stage/LICENSE.txt"
 sed -e "s/@VERSION@/$version/" "$top/packaging/windows/README.txt.in" >"$build/README.txt"
 notepad "$build/README.txt" "$stage/README.txt"
-# The notices as Debian gives them: of the sources the DLLs are built from (SDL2_mixer's holds
-# dr_mp3's, its MP3 decoder), and of the MinGW-w64 runtime (winpthreads among it) and GCC's
-# runtime, linked into poo.exe.
+# The notices as Debian gives them: of the sources the DLLs are built from, and of the MinGW-w64
+# runtime (winpthreads among it) and GCC's runtime, linked into poo.exe.
 . "$top/tools/deps/fetch-sources.sh"
 notepad "$POO_SDL2_SOURCE/debian/copyright" "$stage/licences/SDL2.txt"
 notepad "$POO_SDL2_MIXER_SOURCE/debian/copyright" "$stage/licences/SDL2_mixer.txt"
+notepad "$POO_MPG123_SOURCE/debian/copyright" "$stage/licences/mpg123.txt"
 notepad /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/MinGW-w64.txt"
 notepad /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC.txt"
 chmod -R u=rwX,go=rX "$build/zip"

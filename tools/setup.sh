@@ -12,7 +12,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/deps/source-entries.sh
 . "$top/tools/deps/source-entries.sh"
 
-play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev)
+play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libmpg123-dev)
 packages=("${play[@]}")
 if [ "${1:-}" != "--play" ]; then
     packages+=(libgtest-dev libbenchmark-dev libpng-dev python3 xvfb xdotool x11-utils x11-apps

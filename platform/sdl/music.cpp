@@ -1,10 +1,8 @@
-// The one tune at a time, decoded from MP3 by the mixer and played over and over by our own
+// The one tune at a time, decoded from MP3 as it plays and played over and over by our own
 // mixing (tune_mixing.cpp), so that the screens that restart it at its end leave no gap: the game
 // still learns of the end when it asks, and its restart finds the tune already running from its
 // beginning. A tune the game does not restart by its next question fades out a moment into its
 // start.
-#include <SDL_mixer.h>
-
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -29,7 +27,7 @@ void Restarted() {
 
 bool PlatformMusicOpen(const std::string& path) {
     PlatformMusicClose();
-    if (!OpenMixer() || (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    if (!OpenMixer()) {
         return false;
     }
     g_open = TuneOpen(path);

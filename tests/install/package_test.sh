@@ -36,7 +36,7 @@ done
     fail "the archive's members: $(ar t "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libc6; do
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libmpg123-0 libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
@@ -83,7 +83,8 @@ grep -q '<url type="homepage">https://games.example/poo/</url>' "$given/org.poog
     grep -q 'CPACK_PACKAGE_CONTACT "Ann Author <ann@games.example>"' "$work/given/CPackConfig.cmake" ||
     fail "POO_HOMEPAGE and POO_CONTACT are not where the package names them"
 # What the program links besides our code, and where its notices are.
-for named in "libsdl2-2.0-0" "libsdl2-mixer-2.0-0" "zlib licence" "/usr/share/doc/libsdl2-2.0-0/copyright"; do
+for named in "libsdl2-2.0-0" "libsdl2-mixer-2.0-0" "libmpg123-0" "zlib licence" "LGPL 2.1" \
+    "/usr/share/doc/libsdl2-2.0-0/copyright" "/usr/share/doc/libmpg123-0/copyright"; do
     grep -q "$named" <(tr -s '\n ' '  ' <"$work/root/usr/share/doc/poo/copyright") ||
         fail "the copyright file does not name $named"
 done

@@ -60,7 +60,7 @@ folder="$scratch/Zoë's games"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 program="$(find "$folder" -name poo.exe)"
-for file in SDL2.dll SDL2_mixer.dll LICENSE.txt README.txt sound music; do
+for file in SDL2.dll SDL2_mixer.dll libmpg123.dll LICENSE.txt README.txt sound music; do
     [ -e "$(dirname "$program")/$file" ] || fail "the zip holds no $file beside poo.exe"
 done
 # The test program looks at poo.exe's icon too.

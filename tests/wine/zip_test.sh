@@ -18,7 +18,7 @@ epoch="$("$top/tools/source-date.sh")"
 
 unzip -q "$zip" -d "$work/unpacked"
 folder="$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)"
-for program in poo.exe SDL2.dll SDL2_mixer.dll; do
+for program in poo.exe SDL2.dll SDL2_mixer.dll libmpg123.dll; do
     x86_64-w64-mingw32-objdump -h "$folder/$program" | grep -q '\.debug' &&
         fail "$program keeps its debugging information"
     stamp="$(x86_64-w64-mingw32-objdump -p "$folder/$program" | sed -n 's/^Time\/Date\t\+//p')"
@@ -83,7 +83,7 @@ extensionless="$(find "$folder/licences" -type f ! -name '*.txt' -printf '%f ')"
 notices=(
     "SDL2.txt|zlib"
     "SDL2_mixer.txt|zlib"
-    "SDL2_mixer.txt|src/codecs/dr_libs/"
+    "mpg123.txt|LGPL-2.1"
     "MinGW-w64.txt|mingw-w64-libraries/winpthreads/"
     "GCC.txt|GCC RUNTIME LIBRARY EXCEPTION"
 )

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Fetches Debian's own source packages of SDL2 and SDL2_mixer, the libraries the game is built on,
-# into a cache outside the clone, for the builds that cannot use the system's libraries (Windows, web).
+# Fetches Debian's own source packages of SDL2, SDL2_mixer and mpg123, the libraries the game is
+# built on, into a cache outside the clone, for the builds that cannot use the system's libraries
+# (Windows, web).
 #
-#   tools/deps/fetch-sources.sh      prints two lines: the SDL2 source folder, the SDL2_mixer one
-#   . tools/deps/fetch-sources.sh    sets POO_SDL2_SOURCE, POO_SDL2_MIXER_SOURCE and the upstream
-#                                    versions POO_SDL2_VERSION, POO_SDL2_MIXER_VERSION (e.g. 2.26.5)
+#   tools/deps/fetch-sources.sh      prints three lines: the SDL2 source folder, the SDL2_mixer one,
+#                                    the mpg123 one
+#   . tools/deps/fetch-sources.sh    sets POO_SDL2_SOURCE, POO_SDL2_MIXER_SOURCE, POO_MPG123_SOURCE
+#                                    and the upstream versions POO_SDL2_VERSION,
+#                                    POO_SDL2_MIXER_VERSION, POO_MPG123_VERSION (e.g. 2.26.5)
 #
 # The cache is ${POO_CACHE:-$HOME/.cache/poo}/src/<package>_<version>/, keyed by Debian's version of
 # the package; a package already there is not fetched again, and then neither apt nor the network
@@ -19,7 +22,10 @@ if [ "${BASH_SOURCE[0]}" != "$0" ]; then
         POO_SDL2_VERSION="$(basename "$POO_SDL2_SOURCE" | sed -E 's/^[a-z0-9-]+-([0-9.]+).*$/\1/')"
         POO_SDL2_MIXER_VERSION="$(basename "$POO_SDL2_MIXER_SOURCE" |
             sed -E 's/^[a-z0-9-]+-([0-9.]+).*$/\1/')"
-        export POO_SDL2_SOURCE POO_SDL2_MIXER_SOURCE POO_SDL2_VERSION POO_SDL2_MIXER_VERSION
+        POO_MPG123_SOURCE="$(sed -n 3p <<<"$poo_fetched")"
+        POO_MPG123_VERSION="$(basename "$POO_MPG123_SOURCE" | sed -E 's/^[a-z0-9-]+-([0-9.]+).*$/\1/')"
+        export POO_SDL2_SOURCE POO_SDL2_MIXER_SOURCE POO_SDL2_VERSION POO_SDL2_MIXER_VERSION \
+            POO_MPG123_SOURCE POO_MPG123_VERSION
         unset poo_fetched
     else
         unset poo_fetched
@@ -44,6 +50,18 @@ package_version() {
     apt-cache show --no-all-versions "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1
 }
 
+# A mirror may lack a file of the version in one suite (a security update's signature, say): the
+# same version from each other suite that lists it, until one is whole.
+from_another_suite() {
+    local suite
+    for suite in $(apt-cache madison "$package" |
+        awk -F' [|] ' -v v="$version" '$2 == v && $3 ~ / Sources$/ { split($3, s, " "); print s[2] }' |
+        cut -d/ -f1); do
+        rm -rf "${folder:?}"/* && (cd "$folder" && apt-get source -q "$package/$suite" >&2) && return 0
+    done
+    return 1
+}
+
 fetch() {
     local package="$1" dev="$2"
     local version
@@ -59,7 +77,7 @@ fetch() {
             exit 2
         fi
         rm -rf "$folder" && mkdir -p "$folder"
-        (cd "$folder" && apt-get source -q "$package=$version" >&2)
+        (cd "$folder" && apt-get source -q "$package=$version" >&2) || from_another_suite
         touch "$folder/.complete"
     fi
     local tree
@@ -73,3 +91,4 @@ fetch() {
 
 fetch libsdl2 libsdl2-dev
 fetch libsdl2-mixer libsdl2-mixer-dev
+fetch mpg123 libmpg123-dev
