@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "platform/sdl/tune_decoder.h"
 
@@ -46,7 +48,9 @@ Samples Read(const std::string& path) {
     const std::string bytes((std::istreambuf_iterator<char>(file)),
                             std::istreambuf_iterator<char>());
     Samples samples(bytes.size() / sizeof(int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty()) {
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    }
     return samples;
 }
 
@@ -82,8 +86,9 @@ class TuneMixing : public ::testing::Test {
         return false;
     }
 
+    // a name of this run's own: the builds of a machine run their suites side by side
     const std::string recording =
-        (std::filesystem::temp_directory_path() / "poo-tune-mixing.raw").string();
+        testing::TempDir() + "poo-tune-mixing-" + std::to_string(getpid()) + ".raw";
 };
 
 TEST_F(TuneMixing, ATuneAtFullLevelIsItsDecodeTurnAfterTurn) {
