@@ -3,6 +3,7 @@ screenshots of an X screen, the game's 24-bit BMP pictures, what SDL's disk audi
 and HIGHSCORE.DAT with the game's own arithmetic (C's, where a remainder keeps the dividend's
 sign). A script next to it imports it after putting this folder on sys.path.
 """
+import functools
 import os
 import re
 import struct
@@ -119,12 +120,37 @@ def game_pixel(screen, x, y):
 SHOWN = 0.8  # what a screen that shows a picture holds of it: its moving parts may be elsewhere
 
 
+def alike(colour, other):
+    return all(abs(a - b) <= 12 for a, b in zip(colour, other))
+
+
 def shows(screen, picture):
     """The share of points every eight pixels where the screen shows the game's picture."""
     points = [(x, y) for y in range(4, GAME_HEIGHT, 8) for x in range(4, GAME_WIDTH, 8)]
-    alike = sum(all(abs(a - b) <= 12 for a, b in zip(game_pixel(screen, x, y), picture.pixel(x, y)))
-                for x, y in points)
-    return alike / len(points)
+    return sum(alike(game_pixel(screen, x, y), picture.pixel(x, y)) for x, y in points) / len(points)
+
+
+def shows_change(screen, before, after):
+    """The share of the pixels that tell the game's picture AFTER from BEFORE (a line of text, a
+    letter typed) where the screen shows AFTER."""
+    points = [(x, y) for y in range(GAME_HEIGHT) for x in range(GAME_WIDTH)
+              if not alike(before.pixel(x, y), after.pixel(x, y))]
+    if not points:
+        raise SystemExit("the two pictures are alike")
+    return sum(alike(game_pixel(screen, x, y), after.pixel(x, y)) for x, y in points) / len(points)
+
+
+def seen(screen, cases):
+    """The first of the NAME=PICTURE (the screen shows it) or NAME=BEFORE,AFTER (the screen shows
+    what tells AFTER from BEFORE) cases that the screen shows, or None."""
+    read = functools.lru_cache(read_picture)
+    for case in cases:
+        name, paths = case.split("=", 1)
+        pictures = [read(path) for path in paths.split(",")]
+        share = shows(screen, *pictures) if len(pictures) == 1 else shows_change(screen, *pictures)
+        if share >= SHOWN:
+            return name
+    return None
 
 
 def read_samples(path):
@@ -182,6 +208,7 @@ if __name__ == "__main__":
     # game_files.py holds HIGHSCORE.DAT NAME: exit 0 when the file is a whole table with NAME in it.
     # game_files.py heard AUDIO.raw: exit 0 when the disk audio driver wrote more than silence.
     # game_files.py drawn WINDOW.xwd: exit 0 when the window (xwd -id) shows anything but black.
+    # game_files.py seen SHOT.xwd NAME=PICTURE|NAME=BEFORE,AFTER...: prints the first case shown.
     command, arguments = sys.argv[1] if len(sys.argv) > 1 else "", sys.argv[2:]
     if command == "shows" and len(arguments) == 2:
         share = shows(read_xwd(arguments[0]), read_picture(arguments[1]))
@@ -201,6 +228,10 @@ if __name__ == "__main__":
         sys.exit(0 if loudest(arguments[0]) > AUDIBLE else 1)
     if command == "drawn" and len(arguments) == 1:
         sys.exit(0 if any(read_xwd(arguments[0]).rgb) else 1)
+    if command == "seen" and len(arguments) >= 2:
+        name = seen(read_xwd(arguments[0]), arguments[1:])
+        print(name or "nothing")
+        sys.exit(0 if name else 1)
     raise SystemExit("usage: game_files.py shows SHOT.xwd PICTURE | pixel SHOT.xwd X Y"
                      " | table NAME:SCORE... | holds HIGHSCORE.DAT NAME | heard AUDIO.raw"
-                     " | drawn WINDOW.xwd")
+                     " | drawn WINDOW.xwd | seen SHOT.xwd NAME=PICTURE|NAME=BEFORE,AFTER...")
