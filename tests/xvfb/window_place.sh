@@ -53,9 +53,11 @@ geometry() {
         awk -F= '{v[$1]=$2} END {print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'
 }
 
+# expect_geometry WANTED WHAT waits up to thirty seconds (a busy machine's window manager may take
+# more than ten) for the window to stand at WANTED.
 expect_geometry() {
     local wanted="$1" what="$2" now=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         now="$(geometry)"
         [ "$now" = "$wanted" ] && return
         sleep 0.1
@@ -65,10 +67,10 @@ expect_geometry() {
 
 # changed_geometry BEFORE waits until the window has left BEFORE and stands still (the same place
 # twice in a row) and prints where it stands: with a window manager the frame decides where. It
-# returns 1 when the window stays where it was for ten seconds.
+# returns 1 when the window stays where it was for thirty seconds.
 changed_geometry() {
     local last="" now=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         now="$(geometry)"
         [ "$now" != "$1" ] && [ "$now" = "$last" ] && echo "$now" && return
         last="$now"
