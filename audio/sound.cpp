@@ -9,6 +9,7 @@
 #include "audio/asset_folder.h"
 #include "audio/wav_reader.h"
 #include "core/notice.h"
+#include "core/printable.h"
 #include "platform/platform.h"
 
 SoundSlot g_soundSlots[kMaxSounds];
@@ -27,6 +28,19 @@ namespace {
 bool g_firstInit = true;
 bool g_deviceOpen = false;
 
+// Without the sound library the card was never asked for, so the line names the library.
+void TellNoSound() {
+    const std::string whyNoLibrary = PlatformSoundLibraryMissing();
+    if (!whyNoLibrary.empty()) {
+        TellPlayer("the sound library could not be loaded (" + Printable(whyNoLibrary) +
+                       "); the game plays silent",
+                   "No sound: no sound library");
+    } else {
+        TellPlayer("no sound device could be opened; the game plays silent",
+                   "No sound: no sound device");
+    }
+}
+
 bool HasSound(int slot) {
     return slot >= 0 && slot < kMaxSounds && g_soundSlots[slot].buffer;
 }
@@ -41,8 +55,7 @@ int InitSound() {
         g_firstInit = false;
         g_deviceOpen = PlatformAudioOpen();
         if (!g_deviceOpen) {
-            TellPlayer("no sound device could be opened; the game plays silent",
-                       "No sound: no sound device");
+            TellNoSound();
             return 0;
         }
     }

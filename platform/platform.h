@@ -84,6 +84,9 @@ constexpr int kVoiceHighestHertz = 200000;
 constexpr int32_t kVoiceFullLevel = 0;
 constexpr int32_t kVoiceSilent = -10000;
 bool PlatformAudioOpen();
+// After PlatformAudioOpen failed: why the sound library itself could not be loaded, or empty
+// where it was and the failure was the sound device's.
+std::string PlatformSoundLibraryMissing();
 void PlatformAudioClose();
 bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes);
 void PlatformVoiceDestroy(int slot);

@@ -27,6 +27,8 @@ bool HeadlessTextInput();
 
 void HeadlessSetDisplayAvailable(bool available);
 void HeadlessSetAudioAvailable(bool available);
+// The sound library cannot be loaded, for this reason; the sound does not open.
+void HeadlessSetSoundLibraryMissing(const std::string& why);
 void HeadlessSetProgramFolder(const std::string& folder);  // ends in '/'
 // The files stay in the current folder, as ever, but for this reason the machine gives.
 void HeadlessSetNoDataFolder(const std::string& why);

@@ -1,6 +1,7 @@
 // Silent voices and tunes that still last their real length on the virtual clock, so the game
 // asks "still playing?" and "reached the end?" and gets the answers a sound card would give.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -30,6 +31,7 @@ struct Tune {
 
 struct HeadlessAudio {
     bool available = true;
+    std::string libraryMissing;
     bool opened = false;
     bool held = false;
     uint32_t heldSince = 0;  // virtual time the hold began
@@ -70,6 +72,9 @@ void HeadlessResetAudio() {
 void HeadlessSetAudioAvailable(bool available) {
     g_audio.available = available;
 }
+void HeadlessSetSoundLibraryMissing(const std::string& why) {
+    g_audio.libraryMissing = why;
+}
 
 std::vector<int> HeadlessTakeVoicesStarted() {
     std::vector<int> started;
@@ -82,8 +87,12 @@ uint32_t HeadlessMusicLength() {
 }
 
 bool PlatformAudioOpen() {
-    g_audio.opened = g_audio.available;
+    g_audio.opened = g_audio.available && g_audio.libraryMissing.empty();
     return g_audio.opened;
+}
+
+std::string PlatformSoundLibraryMissing() {
+    return g_audio.libraryMissing;
 }
 
 void PlatformAudioClose() {

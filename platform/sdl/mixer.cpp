@@ -63,6 +63,10 @@ bool PlatformAudioOpen() {
     return OpenMixer();
 }
 
+std::string PlatformSoundLibraryMissing() {
+    return MixerLibraryMissing();
+}
+
 void PlatformAudioClose() {
     if (!MixerIsOpen()) {
         if (g_mixer == MixerState::Failed && SDL_WasInit(SDL_INIT_AUDIO) != 0) {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/sdl/sdl_backend.h"
+
 namespace {
 
 std::string g_whyNone;
@@ -49,6 +51,10 @@ void ForwardVoid(const char* name, Arguments... arguments) {
 }
 
 }  // namespace
+
+std::string MixerLibraryMissing() {
+    return g_whyNone;
+}
 
 extern "C" {
 

@@ -75,6 +75,10 @@ void WaitForNextFrameTick();
 void HoldSoundLibraryMessages();
 void ReleaseSoundLibraryMessages();
 
+// Why SDL_mixer's library could not be loaded, once the mixer was asked to open; empty where it
+// was, or was not asked for yet.
+std::string MixerLibraryMissing();
+
 // Opens the sound mixer once for voices and music alike; false when there is no sound device.
 bool OpenMixer();
 bool MixerIsOpen();

@@ -2,6 +2,7 @@
 // are converted to the page's own rate by our converter, once at loading, for the browser's own
 // conversion of an 11025 Hz buffer dulls the words and leaves loud mirror images above them.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -36,6 +37,11 @@ bool PlatformAudioOpen() {
     return poo_web_audio_open(Gain(kMusicUnderSpeech), kMusicDuckDownMs / 1000.0,
                               kMusicDuckUpMs / 1000.0, ceiling.data(),
                               static_cast<int>(ceiling.size())) != 0;
+}
+
+// Web Audio is the browser's own: there is no library to miss.
+std::string PlatformSoundLibraryMissing() {
+    return {};
 }
 
 void PlatformAudioClose() {

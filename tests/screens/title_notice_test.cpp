@@ -77,6 +77,9 @@ TEST_F(TitleNotice, EachConditionOfTheStartShowsItsLine) {
     const Case cases[] = {
         {"nothing wrong", [](const std::string&) {}, false},
         {"no sound device", [](const std::string&) { HeadlessSetAudioAvailable(false); }, true},
+        {"no sound library",
+         [](const std::string&) { HeadlessSetSoundLibraryMissing("libsound.so: not there"); },
+         true},
         {"no sound files", [](const std::string& folder) { HeadlessSetProgramFolder(folder); },
          true},
         {"a refused table",
