@@ -75,11 +75,28 @@ var LibraryPooWeb = {
       }
     },
 
+    // A voice is in the mix only while it plays: the browser's sound works through every node
+    // joined to its speakers a hundred times a second and more, silent or not.
+    joinMix: function(voice) {
+      if (!voice.joined) {
+        voice.gain.connect(PooWeb.out);
+        voice.joined = true;
+      }
+    },
+
+    leaveMix: function(voice) {
+      if (voice.joined) {
+        voice.gain.disconnect();
+        voice.joined = false;
+      }
+    },
+
     stopVoice: function(voice) {
       if (voice && voice.source) {
         voice.source.onended = null;
         voice.source.stop();
         voice.source = null;
+        PooWeb.leaveMix(voice);
         PooWeb.followSpeech();
       }
     },
@@ -107,7 +124,10 @@ var LibraryPooWeb = {
 
   poo_web_open_canvas: function() {
     var canvas = PooWeb.page().canvas;
-    PooWeb.context = canvas.getContext('2d');
+    // Every picture is opaque: the browser then lays the canvas on the page without blending it
+    // over what lies beneath. The game's first picture comes in the same pass, before the page
+    // shows anything, so the blank opaque canvas never hides the curtain beneath it.
+    PooWeb.context = canvas.getContext('2d', {alpha: false});
     if (!PooWeb.context) {
       return 0;
     }
@@ -257,9 +277,8 @@ var LibraryPooWeb = {
     for (var i = 0; i < count; ++i) {
       data[i] = HEAP16[(frames >> 1) + i] / 32768;
     }
-    var gain = audio.createGain();
-    gain.connect(PooWeb.out);
-    PooWeb.voices[slot] = {buffer: buffer, gain: gain, rate: 1, source: null, speech: false};
+    PooWeb.voices[slot] = {buffer: buffer, gain: audio.createGain(), joined: false, rate: 1,
+                           source: null, speech: false};
     return 1;
   },
 
@@ -267,7 +286,6 @@ var LibraryPooWeb = {
     var voice = PooWeb.voices[slot];
     if (voice) {
       PooWeb.stopVoice(voice);
-      voice.gain.disconnect();
       PooWeb.voices[slot] = null;
     }
   },
@@ -282,9 +300,11 @@ var LibraryPooWeb = {
     source.buffer = voice.buffer;
     source.playbackRate.value = voice.rate;
     source.connect(voice.gain);
+    PooWeb.joinMix(voice);
     source.onended = function() {
       if (voice.source === source) {
         voice.source = null;
+        PooWeb.leaveMix(voice);
         PooWeb.followSpeech();
       }
     };
