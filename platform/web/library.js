@@ -36,8 +36,16 @@ var LibraryPooWeb = {
     fadeSeconds: 0.015,
     sceneEndSeconds: 0.12,  // a tune let go for another
 
+    // The first moment a change of the sound is heard whole: the browser works the sound out a
+    // buffer ahead, and a fade set for the present moment may find part of itself gone already,
+    // which is heard as a click.
+    soon: function() {
+      var audio = PooWeb.audio;
+      return audio.currentTime + (audio.baseLatency || 0.02);
+    },
+
     startTune: function(tune) {
-      var audio = PooWeb.audio, now = audio.currentTime;
+      var audio = PooWeb.audio, now = PooWeb.soon();
       var source = audio.createBufferSource();
       var fade = audio.createGain();
       source.buffer = tune.buffer;
@@ -53,14 +61,16 @@ var LibraryPooWeb = {
       tune.fade = fade;
     },
 
+    // None until the tune is heard, which is a moment after it was started.
     turns: function(tune) {
-      return Math.floor((PooWeb.audio.currentTime - tune.startedAt) / tune.buffer.duration);
+      return Math.max(0, Math.floor((PooWeb.audio.currentTime - tune.startedAt) /
+                                    tune.buffer.duration));
     },
 
     // The tune fades out over the seconds given, and goes on from where the fade ended.
     stopTune: function(tune, seconds) {
       if (tune.source) {
-        var now = PooWeb.audio.currentTime, gain = tune.fade.gain;
+        var now = PooWeb.soon(), gain = tune.fade.gain;
         gain.cancelScheduledValues(now);
         gain.setValueAtTime(gain.value, now);
         gain.linearRampToValueAtTime(0, now + seconds);
@@ -114,7 +124,7 @@ var LibraryPooWeb = {
         return;
       }
       under.speaking = speaking;
-      var gain = under.node.gain, now = PooWeb.audio.currentTime;
+      var gain = under.node.gain, now = PooWeb.soon();
       gain.cancelScheduledValues(now);
       gain.setValueAtTime(gain.value, now);
       gain.linearRampToValueAtTime(speaking ? under.gain : 1,

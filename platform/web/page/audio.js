@@ -1,6 +1,11 @@
 // The page's sound: one Web Audio context, running once a key or a touch let it, while the tab is
 // shown and the game does not hold it.
 
+// The sound is worked out 20 ms ahead, the desktop mixer's buffer (1024 frames at 44.1 kHz is
+// 23 ms): half the wake-ups of the browser's lowest latency, still heard within two frames of
+// the picture.
+var kSoundAheadSeconds = 0.02;
+
 function openAudio() {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) {
@@ -8,7 +13,7 @@ function openAudio() {
     return;
   }
   try {
-    page.audio = new Context();
+    page.audio = new Context({latencyHint: kSoundAheadSeconds});
   } catch (e) {
     note('The browser found no sound device: the game plays silent.');
   }
