@@ -46,7 +46,13 @@ for _ in $(seq 300); do
 done
 grep -Eq "$silent" "$work/stderr" || fail "no line that the game plays silent, for want of the $2, within 30 seconds"
 kill -TERM "$pid"
-timeout 10 tail --pid="$pid" -f /dev/null || fail "poo did not end within 10 seconds of being asked to"
+# A machine running several builds' suites at once may hold the game's last writes a while.
+if ! timeout 30 tail --pid="$pid" -f /dev/null; then
+    for task in /proc/"$pid"/task/*; do
+        echo "  thread $(cat "$task/comm"): $(cat "$task/wchan" 2>/dev/null) $(awk '{ print $3 }' "$task/stat")"
+    done
+    fail "poo did not end within 30 seconds of being asked to"
+fi
 wait "$pid" || fail "poo ended with exit code $?"
 pid=""
 [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "more than the game's one line on standard error"
