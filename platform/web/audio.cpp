@@ -12,18 +12,14 @@
 
 namespace {
 
-constexpr int kSlotCount = 256;
-constexpr int kRecordedHertz = 11025;
-constexpr int kLowestHertz = 100;
-constexpr int kHighestHertz = 200000;
 constexpr int kCeilingPoints = 4097;
 
 bool IsSlot(int slot) {
-    return slot >= 0 && slot < kSlotCount;
+    return slot >= 0 && slot < kVoiceSlots;
 }
 
 bool IsAttenuation(int32_t hundredthsOfDecibel) {
-    return hundredthsOfDecibel <= 0 && hundredthsOfDecibel >= -10000;
+    return hundredthsOfDecibel <= kVoiceFullLevel && hundredthsOfDecibel >= kVoiceSilent;
 }
 
 double Gain(int32_t hundredthsOfDecibel) {
@@ -58,7 +54,8 @@ bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
     if (!IsSlot(slot) || samples == nullptr || bytes == 0 || rate <= 0) {
         return false;
     }
-    const std::vector<int16_t> converted = ResampleToSigned16(samples, bytes, kRecordedHertz, rate);
+    const std::vector<int16_t> converted =
+        ResampleToSigned16(samples, bytes, kVoiceRecordedHertz, rate);
     return poo_web_voice_create(slot, converted.data(), static_cast<uint32_t>(converted.size()),
                                 rate) != 0;
 }
@@ -95,10 +92,11 @@ bool PlatformVoiceSetVolume(int slot, int32_t hundredthsOfDecibel) {
 
 // Samples played at another frequency sound higher and shorter, as a faster playback.
 bool PlatformVoiceSetFrequency(int slot, int hertz) {
-    if (PlatformVoiceIsPlaying(slot) < 0 || hertz < kLowestHertz || hertz > kHighestHertz) {
+    if (PlatformVoiceIsPlaying(slot) < 0 || hertz < kVoiceLowestHertz ||
+        hertz > kVoiceHighestHertz) {
         return false;
     }
-    poo_web_voice_rate(slot, static_cast<double>(hertz) / kRecordedHertz);
+    poo_web_voice_rate(slot, static_cast<double>(hertz) / kVoiceRecordedHertz);
     return true;
 }
 
