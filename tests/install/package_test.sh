@@ -50,7 +50,12 @@ readelf -hW "$program" | grep -q "DYN (Position-Independent Executable" || fail 
 # the whole list first: grep -q stops reading early, and nm's broken pipe would fail the check
 symbols="$(nm -D "$program")"
 grep -q "__stack_chk_fail" <<<"$symbols" || fail "the program has no stack protector"
-grep -q "_chk@" <<<"$symbols" || fail "the program has no fortified calls"
+# A compiler may leave no call of the game's to fortify (clang does); then its sources must at
+# least be built for it.
+if ! grep -q "_chk@" <<<"$symbols"; then
+    grep -rqs -e "-D_FORTIFY_SOURCE=2" --include=flags.make --include=build.ninja "$build" ||
+        fail "the program has no fortified calls, nor was it built for them"
+fi
 [ -f "$work/root/usr/share/games/poo/sound/burp.wav" ] || fail "no sounds in /usr/share/games/poo"
 for size in 16 32 48 64 128 256; do
     icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.poogame.Poo.png"
