@@ -37,23 +37,35 @@ var LibraryPooWeb = {
     sceneEndSeconds: 0.12,  // a tune let go for another
 
     // The first moment a change of the sound is heard whole: the browser works the sound out a
-    // buffer ahead, and a fade set for the present moment may find part of itself gone already,
-    // which is heard as a click.
+    // buffer ahead, and on a busy machine another after it to catch up, so a fade set for the
+    // present moment may find part of itself gone already, which is heard as a click.
     soon: function() {
       var audio = PooWeb.audio;
-      return audio.currentTime + (audio.baseLatency || 0.02);
+      return audio.currentTime + 2 * (audio.baseLatency || 0.02) + 0.01;
+    },
+
+    // A gain of ours moves only by ramps each set to begin once the one before has ended: a ramp
+    // cancelled while under way would leave its start's level standing up to the cancel, and the
+    // jump from there is heard as a click. The moment the ramp begins is returned.
+    rampGain: function(param, to, seconds) {
+      var at = Math.max(PooWeb.soon(), param.pooUntil || 0);
+      param.setValueAtTime(param.pooTo === undefined ? param.value : param.pooTo, at);
+      param.linearRampToValueAtTime(to, at + seconds);
+      param.pooTo = to;
+      param.pooUntil = at + seconds;
+      return at;
     },
 
     startTune: function(tune) {
-      var audio = PooWeb.audio, now = PooWeb.soon();
+      var audio = PooWeb.audio;
       var source = audio.createBufferSource();
       var fade = audio.createGain();
       source.buffer = tune.buffer;
       source.loop = true;
       source.connect(fade);
       fade.connect(tune.gain);
-      fade.gain.setValueAtTime(0, now);
-      fade.gain.linearRampToValueAtTime(1, now + PooWeb.fadeSeconds);
+      fade.gain.value = 0;
+      var now = PooWeb.rampGain(fade.gain, 1, PooWeb.fadeSeconds);
       source.start(now, tune.offset);
       tune.startedAt = now - tune.offset;
       tune.seenTurns = 0;
@@ -70,10 +82,7 @@ var LibraryPooWeb = {
     // The tune fades out over the seconds given, and goes on from where the fade ended.
     stopTune: function(tune, seconds) {
       if (tune.source) {
-        var now = PooWeb.soon(), gain = tune.fade.gain;
-        gain.cancelScheduledValues(now);
-        gain.setValueAtTime(gain.value, now);
-        gain.linearRampToValueAtTime(0, now + seconds);
+        var now = PooWeb.rampGain(tune.fade.gain, 0, seconds);
         tune.source.stop(now + seconds);
         var fade = tune.fade;
         tune.source.onended = function() {
@@ -124,11 +133,8 @@ var LibraryPooWeb = {
         return;
       }
       under.speaking = speaking;
-      var gain = under.node.gain, now = PooWeb.soon();
-      gain.cancelScheduledValues(now);
-      gain.setValueAtTime(gain.value, now);
-      gain.linearRampToValueAtTime(speaking ? under.gain : 1,
-                                   now + (speaking ? under.down : under.up));
+      PooWeb.rampGain(under.node.gain, speaking ? under.gain : 1,
+                      speaking ? under.down : under.up);
     },
   },
 
