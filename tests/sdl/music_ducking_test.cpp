@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/dummy_drivers.h"
+#include "tests/sdl/wait_for.h"
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr int32_t kTuneLevel = -1000;  // the music's default setting
 // The tune's level as it is mixed now, in hundredths of a decibel.
 int32_t Heard() {
     return static_cast<int32_t>(std::lround(2000.0 * std::log10(MusicGain())));
-}
-
-bool WaitFor(const std::function<bool()>& seen) {
-    for (int wait = 0; wait < 200; ++wait) {
-        if (seen()) {
-            return true;
-        }
-        SDL_Delay(10);
-    }
-    return seen();
 }
 
 class MusicDucking : public ::testing::Test {

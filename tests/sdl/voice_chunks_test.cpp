@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sound/resampler.h"
 #include "tests/sdl/dummy_drivers.h"
+#include "tests/sdl/wait_for.h"
 
 namespace {
 
@@ -30,16 +30,6 @@ std::vector<uint8_t> Tone(int hundredths) {
         samples[i] = static_cast<uint8_t>(128 + std::lround(60 * std::sin(i * 0.3)));
     }
     return samples;
-}
-
-bool WaitFor(const std::function<bool()>& seen) {
-    for (int wait = 0; wait < 300; ++wait) {
-        if (seen()) {
-            return true;
-        }
-        SDL_Delay(10);
-    }
-    return seen();
 }
 
 bool Create(int slot, const std::vector<uint8_t>& samples) {
