@@ -14,7 +14,14 @@ constexpr int kMixBufferFrames = 1024;
 
 enum class MixerState { Closed, Open, Failed };
 MixerState g_mixer = MixerState::Closed;
+MixerFormat g_format;
 bool g_held = false;
+
+// The device may differ from what was asked for; what it gave is asked once, as it opens.
+bool LearnMixerFormat() {
+    return Mix_QuerySpec(&g_format.rate, &g_format.format, &g_format.channels) != 0 &&
+           g_format.rate > 0 && g_format.channels > 0;
+}
 
 }  // namespace
 
@@ -34,6 +41,10 @@ bool MixerIsOpen() {
     return g_mixer == MixerState::Open;
 }
 
+const MixerFormat& OpenedMixerFormat() {
+    return g_format;
+}
+
 // A machine without a sound device is not asked again: the game stays silent. SDL's sound part
 // is then let go of only when the game ends, for that waits on SDL's watcher of sound devices,
 // which looks for new ones a tenth of a second at a time, and the first picture would wait too.
@@ -47,6 +58,10 @@ bool OpenMixer() {
                   Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames) == 0;
     ReleaseSoundLibraryMessages();
     if (!opened) {
+        return false;
+    }
+    if (!LearnMixerFormat()) {
+        Mix_CloseAudio();
         return false;
     }
     Mix_AllocateChannels(kVoiceSlots);  // one mixer channel per sound slot

@@ -55,13 +55,8 @@ void StartMusicDucking() {
         speech.store(false);
     }
     g_under.store(0.0);
-    int mixRate = 0;
-    Uint16 mixFormat = 0;
-    int mixChannels = 0;
-    if (Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0 || mixRate <= 0) {
-        return;
-    }
-    g_bytesPerMs = mixRate / 1000.0 * mixChannels * (SDL_AUDIO_BITSIZE(mixFormat) / 8);
+    const MixerFormat& mix = OpenedMixerFormat();
+    g_bytesPerMs = mix.rate / 1000.0 * mix.channels * (SDL_AUDIO_BITSIZE(mix.format) / 8);
     Mix_SetPostMix(AfterEachBuffer, nullptr);
 }
 

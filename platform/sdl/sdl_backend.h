@@ -82,6 +82,13 @@ std::string MixerLibraryMissing();
 // Opens the sound mixer once for voices and music alike; false when there is no sound device.
 bool OpenMixer();
 bool MixerIsOpen();
+// The sound device's rate, sample format and channels, as the mixer got them when it opened.
+struct MixerFormat {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+const MixerFormat& OpenedMixerFormat();
 
 // Attenuations outside 0 (full level) .. -10000 (silence) hundredths of a decibel are refused.
 bool IsAttenuation(int32_t hundredthsOfDecibel);

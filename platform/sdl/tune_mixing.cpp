@@ -140,12 +140,11 @@ Dropped Replace(Voice with, int fadeMs) {
 }  // namespace
 
 bool StartTuneMixing() {
-    int channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&g_rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
-        channels != kChannels) {
+    const MixerFormat& mix = OpenedMixerFormat();
+    if (mix.format != AUDIO_S16SYS || mix.channels != kChannels) {
         return false;
     }
+    g_rate = mix.rate;
     g_lastGain = MusicGain();
     Mix_HookMusic(MixTune, nullptr);
     return true;

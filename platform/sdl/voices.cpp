@@ -93,28 +93,14 @@ bool ConvertWithMixer(const std::vector<uint8_t>& samples, int hertz, Uint16 mix
     return true;
 }
 
-struct MixerSpec {
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-};
-
-bool QueryMixer(MixerSpec& spec) {
-    return Mix_QuerySpec(&spec.rate, &spec.format, &spec.channels) != 0 && spec.rate > 0 &&
-           spec.channels > 0;
-}
-
 // Converts the samples as if recorded at the voice's frequency: played at the mixer's rate, a
 // higher frequency sounds higher and shorter.
 bool BuildChunk(int slot, Voice& voice) {
-    MixerSpec spec;
-    if (!QueryMixer(spec)) {
-        return false;
-    }
+    const MixerFormat& mix = OpenedMixerFormat();
     std::vector<uint8_t> converted;
-    if (spec.format == AUDIO_S16SYS) {
-        converted = ConvertToSigned16(voice.samples, voice.hertz, spec.rate, spec.channels);
-    } else if (!ConvertWithMixer(voice.samples, voice.hertz, spec.format, spec.channels, spec.rate,
+    if (mix.format == AUDIO_S16SYS) {
+        converted = ConvertToSigned16(voice.samples, voice.hertz, mix.rate, mix.channels);
+    } else if (!ConvertWithMixer(voice.samples, voice.hertz, mix.format, mix.channels, mix.rate,
                                  converted)) {
         return false;
     }
@@ -135,10 +121,6 @@ bool BuildChunk(int slot, Voice& voice) {
 
 bool PlatformVoiceCreate(int slot, const uint8_t* samples, uint32_t bytes) {
     if (!MixerIsOpen() || slot < 0 || slot >= kVoiceSlots || samples == nullptr || bytes == 0) {
-        return false;
-    }
-    MixerSpec spec;
-    if (!QueryMixer(spec)) {
         return false;
     }
     PlatformVoiceDestroy(slot);
